@@ -1,0 +1,47 @@
+// The one text type of the checker: at most 255 CP866 characters, held in
+// place. Every append keeps the first 255 characters and drops the rest, so a
+// message built from a hostile token can never grow without bound.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace checking {
+
+class BoundedText {
+ public:
+  static constexpr std::size_t capacity = 255;
+
+  constexpr BoundedText() = default;
+  constexpr explicit BoundedText(std::string_view text) { append(text); }
+
+  constexpr BoundedText& append(std::string_view text) {
+    const std::size_t room = capacity - length_;
+    const std::size_t taken = text.size() < room ? text.size() : room;
+    for (std::size_t i = 0; i < taken; ++i) chars_[length_ + i] = text[i];
+    length_ = static_cast<std::uint8_t>(length_ + taken);
+    return *this;
+  }
+
+  constexpr BoundedText& append(char c) { return append(std::string_view(&c, 1)); }
+
+  // Appends the decimal form of a signed value.
+  BoundedText& appendDecimal(long long value);
+
+  // Appends a name given in the system's character set, as CP866.
+  BoundedText& appendSystemName(const char* name);
+
+  constexpr void clear() { length_ = 0; }
+  constexpr bool empty() const { return length_ == 0; }
+  constexpr std::size_t size() const { return length_; }
+  constexpr bool full() const { return length_ == capacity; }
+  constexpr std::string_view view() const { return {chars_.data(), length_}; }
+
+ private:
+  std::array<char, capacity> chars_{};
+  std::uint8_t length_ = 0;
+};
+
+}  // namespace checking

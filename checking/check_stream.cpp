@@ -1,0 +1,70 @@
+#include "checking/check_stream.h"
+
+#include "checking/finish_check.h"
+#include "platform/cp866.h"
+
+namespace checking {
+namespace {
+
+using platform::cp866;
+
+constexpr auto missingFileMessage = cp866("Отсутствует файл ");
+constexpr auto openErrorMessage = cp866("Ошибка открытия файла ");
+constexpr auto readErrorMessage = cp866("Ошибка чтения файла");
+constexpr auto readPastEndMessage = cp866("Чтение после конца файла");
+
+}  // namespace
+
+void CheckStream::open(const char* path, StreamRole role) {
+  name_.clear();
+  name_.appendSystemName(path);
+  role_ = role;
+  next_ = filled_ = 0;
+  file_ = platform::openForReading(path);
+  if (file_ == platform::noFile) {
+    opened_ = false;
+    fileSize_ = 0;
+    setAtEnd(true);
+    if (role == roleOutput)
+      streamError(verdictWrongFormat, BoundedText(missingFileMessage).append(name_.view()).view());
+    return;
+  }
+  opened_ = true;
+  fileSize_ = fileSizeOf(path);
+  setAtEnd(false);
+  advance();
+}
+
+void CheckStream::close() {
+  if (opened_) platform::closeFile(file_);
+  opened_ = false;
+  file_ = platform::noFile;
+}
+
+std::int64_t CheckStream::fileSizeOf(const char* path) const {
+  const std::int64_t size = platform::fileSizeOf(path);
+  if (size < 0)
+    finishCheck(verdictCheckFailed, BoundedText(openErrorMessage).append(name_.view()).view());
+  return size;
+}
+
+void CheckStream::streamError(ResultCode code, std::string_view message) const {
+  if (role_ == roleOutput) finishCheck(code, message);
+  BoundedText blamed(message);
+  blamed.append(" (").append(name_.view()).append(")");
+  finishCheck(verdictCheckFailed, blamed.view());
+}
+
+bool CheckStream::refill() {
+  const std::ptrdiff_t count = platform::readFile(file_, buffer_.data(), buffer_.size());
+  // A failed read is never taken for the end of the file: an output that
+  // cannot be read must not be judged as if it had ended there.
+  if (count < 0) streamError(verdictCheckFailed, readErrorMessage);
+  next_ = 0;
+  filled_ = static_cast<std::size_t>(count);
+  return count > 0;
+}
+
+void CheckStream::readPastEnd() const { streamError(verdictCheckFailed, readPastEndMessage); }
+
+}  // namespace checking

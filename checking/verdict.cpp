@@ -1,0 +1,68 @@
+#include "checking/verdict.h"
+
+#include "platform/cp866.h"
+
+namespace checking {
+namespace {
+
+using platform::cp866;
+
+constexpr auto okText = cp866("ok");
+constexpr auto wrongAnswerText = cp866("WA Неверный ответ");
+constexpr auto wrongFormatText = cp866("PE Неверный формат вывода");
+constexpr auto checkFailedText = cp866("ОШИБКА");
+constexpr auto partialPrefix = cp866("PC");
+constexpr auto partialSuffix = cp866(" Частично верный ответ");
+constexpr auto invalidCodeMessage = cp866("Неверный код результата проверки");
+constexpr auto trailingDataMessage = cp866("Лишняя информация в выходном файле");
+
+Verdict makeVerdict(ResultCode code, std::uint8_t colour, std::string_view description,
+                    std::string_view comment) {
+  Verdict verdict;
+  verdict.code = code;
+  verdict.colour = colour;
+  verdict.description.append(description);
+  verdict.comment.append(comment);
+  return verdict;
+}
+
+Verdict partialVerdict(ResultCode code, std::string_view comment) {
+  Verdict verdict = makeVerdict(code, palette::yellow, partialPrefix, comment);
+  // Code 6 is full partial credit and carries no number; the others are
+  // numbered from it, also below it for negative codes.
+  if (code != verdictPartial) verdict.description.appendDecimal(code - verdictPartial);
+  verdict.description.append(partialSuffix);
+  return verdict;
+}
+
+}  // namespace
+
+Verdict failCheck(std::string_view message) {
+  return makeVerdict(verdictCheckFailed, palette::lightRed, checkFailedText, message);
+}
+
+Verdict trailingDataVerdict() {
+  // Light cyan, unlike the light red of other format errors, so that an
+  // answer spoilt only by trailing output stands out on the console.
+  return makeVerdict(verdictWrongFormat, palette::lightCyan, wrongFormatText, trailingDataMessage);
+}
+
+Verdict verdictFor(ResultCode code, std::string_view comment) {
+  switch (code) {
+    case verdictOk:
+      return makeVerdict(code, palette::lightGreen, okText, comment);
+    case verdictWrongAnswer:
+      return makeVerdict(code, palette::lightRed, wrongAnswerText, comment);
+    case verdictWrongFormat:
+      return makeVerdict(code, palette::lightRed, wrongFormatText, comment);
+    case 3:
+    case 4:
+      return failCheck(invalidCodeMessage);
+    case verdictCheckFailed:
+      return failCheck(comment);
+    default:
+      return partialVerdict(code, comment);
+  }
+}
+
+}  // namespace checking

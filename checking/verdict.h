@@ -1,0 +1,50 @@
+// Verdict codes and the verdict each one stands for. Deciding a verdict is kept
+// apart from reporting it, so that every way of reporting shows the same one.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "checking/bounded_text.h"
+
+namespace checking {
+
+using ResultCode = std::int8_t;
+
+inline constexpr ResultCode verdictOk = 0;
+inline constexpr ResultCode verdictWrongAnswer = 1;
+inline constexpr ResultCode verdictWrongFormat = 2;
+inline constexpr ResultCode verdictCheckFailed = 5;
+inline constexpr ResultCode verdictPartial = 6;
+
+// Indices of the 16-colour text palette.
+namespace palette {
+inline constexpr std::uint8_t lightGrey = 7;
+inline constexpr std::uint8_t lightGreen = 10;
+inline constexpr std::uint8_t lightCyan = 11;
+inline constexpr std::uint8_t lightRed = 12;
+inline constexpr std::uint8_t yellow = 14;
+}  // namespace palette
+
+struct Verdict {
+  ResultCode code = verdictCheckFailed;
+  std::uint8_t colour = palette::lightRed;
+  BoundedText description;
+  BoundedText comment;
+
+  bool checkFailed() const { return code == verdictCheckFailed; }
+};
+
+// The verdict of a code and the caller's comment. Codes 3 and 4 name no
+// verdict, so they are a failure of the check; every code past 5 is partial
+// credit. An accepted code is taken as it stands: whether the output really
+// ended is decided by finishCheck.
+Verdict verdictFor(ResultCode code, std::string_view comment);
+
+// A failure of the check itself, with the message as its comment.
+Verdict failCheck(std::string_view message);
+
+// An accepted answer followed by more than blanks.
+Verdict trailingDataVerdict();
+
+}  // namespace checking

@@ -1,0 +1,102 @@
+#include "platform/console.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <string_view>
+
+#include "platform/terminal_text.h"
+
+namespace platform {
+namespace {
+
+constexpr int standardError = 2;
+constexpr char bell = '\a';
+
+struct Destination {
+  int descriptor = standardError;
+  bool terminal = false;
+  bool colour = false;
+  TerminalCharset charset = TerminalCharset::utf8;
+};
+
+bool variableIsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0';
+}
+
+bool termIsDumb() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr && std::string_view(term) == "dumb";
+}
+
+// The judge's screen is the controlling terminal; without one the report goes
+// to standard error, never to standard output, which a judge may capture as
+// part of the contestant's run.
+Destination openDestination() {
+  Destination destination;
+  const int tty = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (tty >= 0) destination.descriptor = tty;
+  destination.terminal = ::isatty(destination.descriptor) == 1;
+  destination.colour = destination.terminal && !variableIsSet("NO_COLOR") && !termIsDumb();
+  destination.charset =
+      terminalCharsetOf(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+  return destination;
+}
+
+// Opened on the first report only, so that a check that writes a result file
+// never touches the terminal.
+const Destination& destination() {
+  static const Destination opened = openDestination();
+  return opened;
+}
+
+void writeAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(destination().descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    // Nothing is left to tell a console that cannot be written to.
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+// ANSI colour numbers of the palette's first eight entries; entries 8..15 are
+// their bright forms.
+constexpr std::array<char, 8> ansiColourOfPalette = {'0', '4', '2', '6', '1', '5', '3', '7'};
+constexpr std::uint8_t brightPaletteStart = 8;
+
+}  // namespace
+
+void setConsoleColour(std::uint8_t paletteIndex) {
+  if (!destination().colour) return;
+  const bool bright = paletteIndex >= brightPaletteStart;
+  const char sequence[] = {'\x1b', '[', bright ? '9' : '3',
+                           ansiColourOfPalette[paletteIndex % brightPaletteStart], 'm'};
+  writeAll(std::string_view(sequence, sizeof sequence));
+}
+
+void writeConsole(std::string_view cp866Text) {
+  // Texts are bounded; anything longer would be a fault of the caller.
+  constexpr std::size_t maxText = 256;
+  std::array<char, maxText * terminalBytesPerChar> rendered;
+  cp866Text = cp866Text.substr(0, maxText);
+  writeAll(std::string_view(rendered.data(),
+                            renderForTerminal(cp866Text, destination().charset, rendered.data())));
+}
+
+void soundTone(unsigned /*frequencyHz*/, unsigned milliseconds) {
+  // A terminal's bell is the tone it can sound; its pitch is the terminal's.
+  if (!destination().terminal) return;
+  writeAll(std::string_view(&bell, 1));
+  timespec pause{static_cast<time_t>(milliseconds / 1000),
+                 static_cast<long>(milliseconds % 1000) * 1000000L};
+  while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace platform

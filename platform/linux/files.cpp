@@ -1,0 +1,81 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+namespace {
+
+constexpr int readFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY;
+constexpr mode_t resultFileMode = 0666;
+
+bool isDirectory(int descriptor) {
+  struct stat status {};
+  return ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool closeChecked(int descriptor) {
+  // Linux releases the descriptor even when close is interrupted; only a
+  // real error says that written data may be lost.
+  return ::close(descriptor) == 0 || errno == EINTR;
+}
+
+// Storage that cannot be synchronised (a terminal, a pipe, /dev/null) has
+// nothing to lose, so its refusal is no failure.
+bool syncData(int descriptor) {
+  return ::fdatasync(descriptor) == 0 || errno == EINVAL || errno == EROFS;
+}
+
+bool writeAll(int descriptor, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = ::write(descriptor, content.data(), content.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    content.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+FileHandle openForReading(const char* path) {
+  const int descriptor = ::open(path, readFlags);
+  if (descriptor < 0) return noFile;
+  if (isDirectory(descriptor)) {
+    ::close(descriptor);
+    return noFile;
+  }
+  return descriptor;
+}
+
+std::int64_t fileSizeOf(const char* path) {
+  const int descriptor = ::open(path, readFlags);
+  if (descriptor < 0) return -1;
+  struct stat status {};
+  const bool known = ::fstat(descriptor, &status) == 0;
+  ::close(descriptor);
+  return known ? static_cast<std::int64_t>(status.st_size) : -1;
+}
+
+std::ptrdiff_t readFile(FileHandle file, std::uint8_t* buffer, std::size_t capacity) {
+  for (;;) {
+    const ssize_t count = ::read(file, buffer, capacity);
+    if (count >= 0) return count;
+    if (errno != EINTR) return -1;
+  }
+}
+
+void closeFile(FileHandle file) { ::close(file); }
+
+bool writeNewFile(const char* path, std::string_view content) {
+  const int descriptor =
+      ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, resultFileMode);
+  if (descriptor < 0) return false;
+  const bool written = writeAll(descriptor, content) && syncData(descriptor);
+  return closeChecked(descriptor) && written;
+}
+
+}  // namespace platform

@@ -1,0 +1,129 @@
+#include "platform/standin/standin.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/process.h"
+
+namespace standin {
+namespace {
+
+struct OpenFile {
+  const std::string* bytes = nullptr;
+  std::string name;
+  std::size_t offset = 0;
+};
+
+struct World {
+  std::vector<std::string> commandLine;
+  std::map<std::string, std::string> files;
+  std::map<std::string, std::string> written;
+  std::map<int, OpenFile> open;
+  int nextHandle = 3;
+  FaultPlan fault;
+  std::size_t readLimit = 0;
+  std::string console;
+};
+
+World& world() {
+  static World instance;
+  return instance;
+}
+
+bool faultHits(Fault fault, const std::string& name) {
+  return world().fault.fault == fault && world().fault.fileName == name;
+}
+
+}  // namespace
+
+void reset() { world() = World{}; }
+
+void setCommandLine(const std::vector<std::string>& parameters) {
+  world().commandLine = parameters;
+}
+
+void addFile(const std::string& name, const std::string& bytes) { world().files[name] = bytes; }
+
+void planFault(const FaultPlan& plan) { world().fault = plan; }
+
+void limitReadSize(std::size_t bytes) { world().readLimit = bytes; }
+
+const std::string& consoleTranscript() { return world().console; }
+
+const std::map<std::string, std::string>& writtenFiles() { return world().written; }
+
+int openFileCount() { return static_cast<int>(world().open.size()); }
+
+}  // namespace standin
+
+namespace platform {
+
+using standin::Fault;
+using standin::world;
+
+void setConsoleColour(std::uint8_t paletteIndex) {
+  std::string& console = world().console;
+  console.append("<").append(std::to_string(paletteIndex)).append(">");
+}
+
+void writeConsole(std::string_view cp866Text) { world().console += cp866Text; }
+
+void soundTone(unsigned /*frequencyHz*/, unsigned /*milliseconds*/) { world().console += "<tone>"; }
+
+FileHandle openForReading(const char* path) {
+  const auto file = world().files.find(path);
+  if (file == world().files.end() || standin::faultHits(Fault::openForReading, path)) return noFile;
+  const int handle = world().nextHandle++;
+  world().open[handle] = {&file->second, path, 0};
+  return handle;
+}
+
+std::int64_t fileSizeOf(const char* path) {
+  const auto file = world().files.find(path);
+  if (file == world().files.end() || standin::faultHits(Fault::sizeQuery, path)) return -1;
+  return static_cast<std::int64_t>(file->second.size());
+}
+
+std::ptrdiff_t readFile(FileHandle handle, std::uint8_t* buffer, std::size_t capacity) {
+  standin::OpenFile& file = world().open.at(handle);
+  std::size_t count = std::min(capacity, file.bytes->size() - file.offset);
+  if (world().readLimit != 0) count = std::min(count, world().readLimit);
+  if (standin::faultHits(Fault::read, file.name)) {
+    const std::size_t faultAt = world().fault.faultOffset;
+    if (file.offset >= faultAt) return -1;
+    count = std::min(count, faultAt - file.offset);
+  }
+  std::memcpy(buffer, file.bytes->data() + file.offset, count);
+  file.offset += count;
+  return static_cast<std::ptrdiff_t>(count);
+}
+
+void closeFile(FileHandle handle) { world().open.erase(handle); }
+
+bool writeNewFile(const char* path, std::string_view content) {
+  if (standin::faultHits(Fault::resultCreate, path)) return false;
+  if (standin::faultHits(Fault::resultWrite, path)) {
+    world().written[path] = std::string(content.substr(0, world().fault.faultOffset));
+    return false;
+  }
+  world().written[path] = std::string(content);
+  return !standin::faultHits(Fault::resultClose, path);
+}
+
+void recordCommandLine(int argc, char** argv) { world().commandLine.assign(argv, argv + argc); }
+
+int parameterCount() {
+  return world().commandLine.empty() ? 0 : static_cast<int>(world().commandLine.size()) - 1;
+}
+
+const char* parameter(int index) {
+  if (index < 0 || index >= static_cast<int>(world().commandLine.size())) return "";
+  return world().commandLine[static_cast<std::size_t>(index)].c_str();
+}
+
+void endProcess(std::uint8_t status) { throw standin::ProcessEnded{status}; }
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+// A stand-in for the operating system, linked into tests and fuzz targets in
+// place of the Linux layer: files live in memory, what would be shown on the
+// console is recorded, a chosen file operation can be made to fail, and the
+// end of the process becomes an exception that returns control to the caller.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+// Thrown where the real process would end.
+struct ProcessEnded {
+  std::uint8_t status;
+};
+
+enum class Fault {
+  none,
+  openForReading,  // the file cannot be opened at all
+  sizeQuery,       // the second open, for the size, fails
+  read,            // a read fails once `faultOffset` bytes have been delivered
+  resultCreate,    // the result file cannot be created
+  resultWrite,     // writing fails after `faultOffset` bytes
+  resultClose,     // all is written, but closing reports an error
+};
+
+struct FaultPlan {
+  Fault fault = Fault::none;
+  std::string fileName;  // the file the fault applies to
+  std::size_t faultOffset = 0;
+};
+
+// Forgets every file, record and fault.
+void reset();
+
+void setCommandLine(const std::vector<std::string>& parameters);
+void addFile(const std::string& name, const std::string& bytes);
+void planFault(const FaultPlan& plan);
+// At most this many bytes per read, to exercise buffer boundaries.
+void limitReadSize(std::size_t bytes);
+
+// The console as a transcript: "<N>" for a colour change to palette index N,
+// "<tone>" for a tone, and the CP866 text as written.
+const std::string& consoleTranscript();
+
+// Files written as result files, by name, with what they hold.
+const std::map<std::string, std::string>& writtenFiles();
+
+// How many checked files are open now.
+int openFileCount();
+
+}  // namespace standin

@@ -1,0 +1,27 @@
+// How CP866 text is put on a terminal that may not speak CP866, and without
+// letting any byte of it act as a terminal control.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace platform {
+
+enum class TerminalCharset { utf8, cp866 };
+
+// The terminal's character set by the locale variables alone (LC_ALL, then
+// LC_CTYPE, then LANG), without loading any locale data: CP866 when the
+// codeset is CP866 or IBM866, UTF-8 otherwise.
+TerminalCharset terminalCharsetOf(const char* lcAll, const char* lcCtype, const char* lang);
+
+// Up to three bytes of terminal text for one CP866 byte.
+inline constexpr std::size_t terminalBytesPerChar = 3;
+
+// Writes the terminal form of `cp866Text` into `out`, which has room for
+// terminalBytesPerChar bytes a character, and returns its length. Carriage
+// return and line feed keep their meaning; every other control byte is shown
+// as its IBM PC glyph (as "?" in CP866, which has no glyphs for them), since a
+// comment may quote a hostile contestant's bytes.
+std::size_t renderForTerminal(std::string_view cp866Text, TerminalCharset charset, char* out);
+
+}  // namespace platform
