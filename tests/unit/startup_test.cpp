@@ -1,0 +1,90 @@
+#include "checking/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "checking/check_files.h"
+#include "tests/support/cp866_text.h"
+#include "tests/support/standin_run.h"
+
+namespace {
+
+using checking::startup;
+using testing_support::cp866;
+using testing_support::failureReport;
+using testing_support::runUntilEnd;
+
+class StartupTest : public testing_support::StandinTest {};
+
+std::string usage(const std::string& program) {
+  return cp866("Тестирующая программа должна вызываться со следующими параметрами:") + "\r\n" +
+         program + " <input file> <output file> <answer file> [<result file>]";
+}
+
+struct UsageCase {
+  std::vector<std::string> commandLine;
+  std::string shownProgram;
+};
+
+class StartupUsage : public StartupTest, public testing::WithParamInterface<UsageCase> {};
+
+TEST_P(StartupUsage, WrongParameterCountFailsWithUsage) {
+  standin::setCommandLine(GetParam().commandLine);
+  const auto end = runUntilEnd([] { startup(); });
+  EXPECT_EQ(end.status, 5);
+  EXPECT_EQ(end.console, failureReport(usage(GetParam().shownProgram)));
+  EXPECT_TRUE(standin::writtenFiles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, StartupUsage,
+    testing::Values(UsageCase{{"C:\\JUDGE\\CHECK.EXE", "in", "out"}, "CHECK.EXE"},
+                    UsageCase{{"check", "in", "out", "ans", "res", "extra"}, "check"},
+                    UsageCase{{"/usr/bin/check"}, "/usr/bin/check"}, UsageCase{{"dir\\"}, ""},
+                    UsageCase{{}, ""}));
+
+TEST_F(StartupTest, OpensAllThreeStreamsWithTheirRoles) {
+  standin::addFile("in", "1");
+  standin::addFile("out", "2");
+  standin::addFile("ans", "3");
+  standin::setCommandLine({"check", "in", "out", "ans"});
+  startup();
+  EXPECT_EQ(checking::inputStream.current(), '1');
+  EXPECT_EQ(checking::outputStream.current(), '2');
+  EXPECT_EQ(checking::answerStream.current(), '3');
+  EXPECT_EQ(checking::outputStream.role(), checking::roleOutput);
+  EXPECT_EQ(checking::answerStream.role(), checking::roleAnswer);
+  EXPECT_TRUE(checking::resultFileName.empty());
+}
+
+TEST_F(StartupTest, MissingInputAndAnswerAreNotReportedAtStart) {
+  standin::addFile("out", "");
+  standin::setCommandLine({"check", "in", "out", "ans"});
+  startup();
+  EXPECT_TRUE(checking::inputStream.atEnd());
+  EXPECT_TRUE(checking::answerStream.atEnd());
+  EXPECT_EQ(standin::consoleTranscript(), "");
+}
+
+TEST_F(StartupTest, MissingOutputGoesToTheResultFileNamedBeforeOpening) {
+  standin::setCommandLine({"check", "in", "out", "ans", "res"});
+  const auto end = runUntilEnd([] { startup(); });
+  EXPECT_EQ(end.status, 0);
+  EXPECT_EQ(end.console, "");
+  EXPECT_EQ(standin::writtenFiles().at("res"),
+            ".Result Number = 2\r\n.Result Description = " + cp866("PE Неверный формат вывода") +
+                "\r\n.Check Comments = " + cp866("Отсутствует файл out") + "\r\n");
+}
+
+TEST_F(StartupTest, EmptyFourthParameterMeansNoResultFile) {
+  standin::setCommandLine({"check", "in", "out", "ans", ""});
+  const auto end = runUntilEnd([] { startup(); });
+  EXPECT_EQ(end.status, 2);
+  EXPECT_EQ(end.console, testing_support::consoleReport(12, "PE Неверный формат вывода",
+                                                        cp866("Отсутствует файл out")));
+  EXPECT_TRUE(standin::writtenFiles().empty());
+}
+
+}  // namespace
