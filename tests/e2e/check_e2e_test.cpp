@@ -1,0 +1,348 @@
+// The built check program, run on real files with a pseudo-terminal as its
+// controlling terminal, as a judge at a console meets it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/check_process.h"
+#include "tests/support/cp866_text.h"
+
+namespace {
+
+using e2e::CheckResult;
+using e2e::CheckRun;
+using e2e::colour;
+using testing_support::cp866;
+
+const std::string twoCraters = "2\n0 0 5\n1 1 1\n";
+const std::string usageTail = " <input file> <output file> <answer file> [<result file>]";
+
+// What the terminal shows for a verdict: the description in its colour, then
+// the comment in light grey between blanks.
+std::string report(int paletteIndex, const std::string& description, const std::string& comment) {
+  return colour(paletteIndex) + description + colour(7) + " " + comment + " \r\n";
+}
+
+std::string failure(const std::string& comment) {
+  return colour(12) + "ОШИБКА\a" + colour(7) + " " + comment + " \r\n";
+}
+
+std::string resultFile(int number, const std::string& description, const std::string& comment) {
+  return ".Result Number = " + std::to_string(number) +
+         "\r\n.Result Description = " + cp866(description) +
+         "\r\n.Check Comments = " + cp866(comment) + "\r\n";
+}
+
+class CheckProgram : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder.write("in.txt", twoCraters);
+    folder.write("out.txt", "2 2 1\n");
+    folder.write("ans.txt", "2\n");
+  }
+  // A run on in.txt, out.txt and ans.txt, with a result file when one is named.
+  CheckResult check(const std::string& resultName = "", CheckRun run = {}) {
+    run.parameters = {folder.path("in.txt"), folder.path("out.txt"), folder.path("ans.txt")};
+    if (!resultName.empty()) run.parameters.push_back(resultName);
+    return checkWith(run);
+  }
+  static CheckResult checkWith(const CheckRun& run) {
+    CheckResult result = e2e::runCheck(run);
+    EXPECT_EQ(result.standardOutput, "") << "nothing may go to standard output";
+    return result;
+  }
+
+  e2e::TempFolder folder;
+};
+
+TEST_F(CheckProgram, AcceptedAnswerIsGreenOkOnTheTerminal) {
+  const CheckResult result = check();
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.terminal, report(10, "ok", ""));
+  EXPECT_EQ(result.standardError, "");
+}
+
+TEST_F(CheckProgram, WrongAnswerIsRedWithItsComment) {
+  folder.write("out.txt", "2 1 2");
+  const CheckResult result = check();
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.terminal, report(12, "WA Неверный ответ", "Кратеры не вложенные!"));
+}
+
+TEST_F(CheckProgram, StrayCharacterAfterTheAnswerIsCyanFormatError) {
+  folder.write("out.txt", "2 2 1\n.");
+  const CheckResult result = check();
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.terminal,
+            report(11, "PE Неверный формат вывода", "Лишняя информация в выходном файле"));
+}
+
+TEST_F(CheckProgram, ByteTwentySixEndsTheOutput) {
+  folder.write("out.txt", "2 2 1 \r\n\x1a trailing words");
+  EXPECT_EQ(check().exitStatus, 0);
+}
+
+TEST_F(CheckProgram, EmptyOutputLacksTheCount) {
+  folder.write("out.txt", "");
+  const CheckResult result = check();
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.terminal, report(12, "PE Неверный формат вывода",
+                                    "Неожиданный конец файла, ожидалось целое число"));
+}
+
+struct UsageCase {
+  std::vector<std::string> parameters;
+  std::string programName;
+  std::string shownName;
+};
+
+class Usage : public CheckProgram, public testing::WithParamInterface<UsageCase> {};
+
+TEST_P(Usage, WrongParameterCountFailsWithTheUsageAndWritesNoResultFile) {
+  CheckRun run;
+  run.parameters = GetParam().parameters;
+  run.programName = GetParam().programName;
+  const CheckResult result = checkWith(run);
+  EXPECT_EQ(result.exitStatus, 5);
+  EXPECT_EQ(result.terminal,
+            failure("Тестирующая программа должна вызываться со следующими параметрами:\r\n" +
+                    GetParam().shownName + usageTail));
+  EXPECT_EQ(folder.read("res.txt"), "<none>");
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, Usage,
+                         testing::Values(UsageCase{{"a", "b"}, "C:\\JUDGE\\CHECK.EXE", "CHECK.EXE"},
+                                         UsageCase{
+                                             {"a", "b", "c", "res.txt", "e"}, "check", "check"},
+                                         UsageCase{{}, "/opt/judge/check", "/opt/judge/check"}));
+
+TEST_F(CheckProgram, FiveParametersCreateNoResultFileEvenWhereOneWouldGo) {
+  CheckRun run;
+  run.parameters = {folder.path("in.txt"), folder.path("out.txt"), folder.path("ans.txt"),
+                    folder.path("res.txt"), "extra"};
+  EXPECT_EQ(checkWith(run).exitStatus, 5);
+  EXPECT_EQ(folder.read("res.txt"), "<none>");
+}
+
+TEST_F(CheckProgram, MissingOutputWithoutResultFile) {
+  std::filesystem::remove(folder.path("out.txt"));
+  const CheckResult result = check();
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.terminal,
+            report(12, "PE Неверный формат вывода", "Отсутствует файл " + folder.path("out.txt")));
+}
+
+TEST_F(CheckProgram, MissingOutputGoesToTheResultFile) {
+  std::filesystem::remove(folder.path("out.txt"));
+  const CheckResult result = check(folder.path("res.txt"));
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.terminal, "");
+  EXPECT_EQ(folder.read("res.txt"), resultFile(2, "PE Неверный формат вывода",
+                                               "Отсутствует файл " + folder.path("out.txt")));
+}
+
+TEST_F(CheckProgram, EmptyFourthParameterMeansTheConsole) {
+  CheckRun run;
+  run.parameters = {folder.path("in.txt"), folder.path("out.txt"), folder.path("ans.txt"), ""};
+  const CheckResult withEmpty = checkWith(run);
+  EXPECT_EQ(withEmpty.exitStatus, 0);
+  EXPECT_EQ(withEmpty.terminal, report(10, "ok", ""));
+}
+
+TEST_F(CheckProgram, ResultFileHoldsCp866LinesEndedByCrLf) {
+  folder.write("ans.txt", "3");
+  const CheckResult result = check(folder.path("res.txt"));
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.terminal, "");
+  EXPECT_EQ(folder.read("res.txt"), resultFile(1, "WA Неверный ответ", "Неверное число кратеров"));
+}
+
+TEST_F(CheckProgram, ResultFileIsTruncatedBeforeWriting) {
+  folder.write("res.txt", std::string(5000, '#'));
+  check(folder.path("res.txt"));
+  EXPECT_EQ(folder.read("res.txt"), resultFile(0, "ok", ""));
+}
+
+TEST_F(CheckProgram, FailureOfTheCheckLeavesTheResultFileUntouched) {
+  folder.write("res.txt", "old");
+  std::filesystem::remove(folder.path("in.txt"));
+  const CheckResult result = check(folder.path("res.txt"));
+  EXPECT_EQ(result.exitStatus, 5);
+  EXPECT_EQ(result.terminal, failure("Неожиданный конец файла, ожидалось целое число (" +
+                                     folder.path("in.txt") + ")"));
+  EXPECT_EQ(folder.read("res.txt"), "old");
+}
+
+class UnwritableResult : public CheckProgram, public testing::WithParamInterface<std::string> {};
+
+TEST_P(UnwritableResult, TurnsTheVerdictIntoAFailureOfTheCheck) {
+  const std::string name =
+      GetParam() == "missing folder" ? folder.path("no/such/res.txt") : GetParam();
+  const CheckResult result = check(name);
+  EXPECT_EQ(result.exitStatus, 5);
+  EXPECT_EQ(result.terminal, failure("Невозможно создать файл с результатом проверки " + name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, UnwritableResult, testing::Values("missing folder", "/dev/full"));
+
+TEST_F(CheckProgram, DirectoryAsOutputIsAMissingFile) {
+  std::filesystem::create_directory(folder.path("dir"));
+  CheckRun run;
+  run.parameters = {folder.path("in.txt"), folder.path("dir"), folder.path("ans.txt")};
+  const CheckResult result = checkWith(run);
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.terminal,
+            report(12, "PE Неверный формат вывода", "Отсутствует файл " + folder.path("dir")));
+}
+
+TEST_F(CheckProgram, DirectoryAsInputIsAnEmptyFile) {
+  std::filesystem::create_directory(folder.path("dir"));
+  CheckRun run;
+  run.parameters = {folder.path("dir"), folder.path("out.txt"), folder.path("ans.txt")};
+  const CheckResult result = checkWith(run);
+  EXPECT_EQ(result.exitStatus, 5);
+  EXPECT_EQ(result.terminal,
+            failure("Неожиданный конец файла, ожидалось целое число (" + folder.path("dir") + ")"));
+}
+
+// Reading a process's memory from address 0 fails with an I/O error.
+constexpr const char* unreadable = "/proc/self/mem";
+
+TEST_F(CheckProgram, ReadErrorInTheOutputFailsTheCheck) {
+  CheckRun run;
+  run.parameters = {folder.path("in.txt"), unreadable, folder.path("ans.txt"),
+                    folder.path("res.txt")};
+  const CheckResult result = checkWith(run);
+  EXPECT_EQ(result.exitStatus, 5);
+  EXPECT_EQ(result.terminal, failure("Ошибка чтения файла"));
+  EXPECT_EQ(folder.read("res.txt"), "<none>");
+}
+
+TEST_F(CheckProgram, ReadErrorInTheInputNamesTheFile) {
+  CheckRun run;
+  run.parameters = {unreadable, folder.path("out.txt"), folder.path("ans.txt")};
+  const CheckResult result = checkWith(run);
+  EXPECT_EQ(result.exitStatus, 5);
+  EXPECT_EQ(result.terminal, failure(std::string("Ошибка чтения файла (") + unreadable + ")"));
+}
+
+TEST_F(CheckProgram, ReadOnlyFilesAreCheckedNormallyByAnOrdinaryUser) {
+  for (const char* name : {"in.txt", "out.txt", "ans.txt"}) {
+    ::chmod(folder.path(name).c_str(), 0444);
+  }
+  CheckRun run;
+  run.unprivileged = true;
+  const CheckResult result = check("", run);
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.terminal, report(10, "ok", ""));
+}
+
+TEST_F(CheckProgram, UnreadableOutputIsAMissingFileForAnOrdinaryUser) {
+  ::chmod(folder.path("out.txt").c_str(), 0);
+  CheckRun run;
+  run.unprivileged = true;
+  const CheckResult result = check("", run);
+  if (::geteuid() != 0 && result.exitStatus == 0) GTEST_SKIP() << "permission bits do not bind";
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.terminal,
+            report(12, "PE Неверный формат вывода", "Отсутствует файл " + folder.path("out.txt")));
+}
+
+TEST_F(CheckProgram, WithoutControllingTerminalTheReportGoesToStandardError) {
+  folder.write("out.txt", "1 1");
+  CheckRun run;
+  run.controllingTerminal = false;
+  const CheckResult result = check("", run);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.terminal, "");
+  // Not a terminal: neither colour nor bell.
+  EXPECT_EQ(result.standardError, "WA Неверный ответ Неверное число кратеров \r\n");
+}
+
+TEST_F(CheckProgram, FailureWithoutTerminalRingsNoBell) {
+  std::filesystem::remove(folder.path("ans.txt"));
+  CheckRun run;
+  run.controllingTerminal = false;
+  const CheckResult result = check("", run);
+  EXPECT_EQ(result.exitStatus, 5);
+  EXPECT_EQ(result.standardError, "ОШИБКА Неожиданный конец файла, ожидалось целое число (" +
+                                      folder.path("ans.txt") + ") \r\n");
+}
+
+class NoColour : public CheckProgram, public testing::WithParamInterface<std::string> {};
+
+TEST_P(NoColour, LeavesPlainTextOnTheTerminal) {
+  CheckRun run;
+  run.environment = {GetParam(), "LANG=C.UTF-8"};
+  EXPECT_EQ(check("", run).terminal, "ok  \r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, NoColour, testing::Values("NO_COLOR=1", "TERM=dumb"));
+
+TEST_F(CheckProgram, EmptyNoColorKeepsColour) {
+  CheckRun run;
+  run.environment = {"NO_COLOR=", "TERM=xterm"};
+  EXPECT_EQ(check("", run).terminal, report(10, "ok", ""));
+}
+
+TEST_F(CheckProgram, Cp866TerminalGetsCp866Bytes) {
+  folder.write("out.txt", "2 1 2");
+  CheckRun run;
+  run.environment = {"TERM=xterm", "LC_ALL=ru_RU.CP866"};
+  EXPECT_EQ(check("", run).terminal, colour(12) + cp866("WA Неверный ответ") + colour(7) + " " +
+                                         cp866("Кратеры не вложенные!") + " \r\n");
+}
+
+TEST_F(CheckProgram, HostileTokenCannotDriveTheTerminal) {
+  folder.write("out.txt", "2 2 \x1b]0;owned\x07\x1b[2J\x08\x7f");
+  const CheckResult result = check();
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.terminal, report(12, "PE Неверный формат вывода",
+                                    "Вместо \"←]0;owned•←[2J◘⌂\" ожидалось целое число"));
+}
+
+TEST_F(CheckProgram, HostileTokenIsKeptAsItIsInTheResultFile) {
+  folder.write("out.txt", "2 2 \x1b[2J");
+  check(folder.path("res.txt"));
+  EXPECT_EQ(folder.read("res.txt"),
+            ".Result Number = 2\r\n.Result Description = " + cp866("PE Неверный формат вывода") +
+                "\r\n.Check Comments = " + cp866("Вместо") + " \"\x1b[2J\" " +
+                cp866("ожидалось целое число") + "\r\n");
+}
+
+TEST_F(CheckProgram, CyrillicNameIsShownAsTypedAndStoredAsCp866) {
+  const std::string missing = folder.path("вывод.txt");
+  CheckRun run;
+  run.parameters = {folder.path("in.txt"), missing, folder.path("ans.txt")};
+  EXPECT_EQ(checkWith(run).terminal,
+            report(12, "PE Неверный формат вывода", "Отсутствует файл " + missing));
+  run.parameters.push_back(folder.path("итог.txt"));
+  EXPECT_EQ(checkWith(run).exitStatus, 0);
+  EXPECT_EQ(folder.read("итог.txt"),
+            resultFile(2, "PE Неверный формат вывода", "Отсутствует файл " + missing));
+}
+
+TEST_F(CheckProgram, ClosedStandardDescriptorsNeverReceiveTheReportInAFile) {
+  folder.write("ans.txt", "3");
+  CheckRun run;
+  run.controllingTerminal = false;
+  run.closedDescriptors = {0, 1, 2};
+  const CheckResult result = check(folder.path("res.txt"), run);
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(folder.read("res.txt"), resultFile(1, "WA Неверный ответ", "Неверное число кратеров"));
+  EXPECT_EQ(folder.read("in.txt"), twoCraters);
+  EXPECT_EQ(folder.read("out.txt"), "2 2 1\n");
+  EXPECT_EQ(folder.read("ans.txt"), "3");
+}
+
+TEST_F(CheckProgram, ClosedStandardDescriptorsStillGiveTheReportOnTheTerminal) {
+  folder.write("out.txt", "2 1 2");
+  CheckRun run;
+  run.closedDescriptors = {0, 1, 2};
+  const CheckResult result = check("", run);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.terminal, report(12, "WA Неверный ответ", "Кратеры не вложенные!"));
+  EXPECT_EQ(folder.read("out.txt"), "2 1 2");
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "tests/e2e/check_process.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+namespace e2e {
+namespace {
+
+constexpr uid_t nobodyId = 65534;
+constexpr int execFailed = 127;
+
+void appendAvailable(int descriptor, std::string& into, bool& open) {
+  std::array<char, 4096> chunk;
+  const ssize_t count = ::read(descriptor, chunk.data(), chunk.size());
+  if (count > 0) {
+    into.append(chunk.data(), static_cast<std::size_t>(count));
+  } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+    open = false;
+  }
+}
+
+[[noreturn]] void startChild(const CheckRun& run, int terminal, int outWrite, int errWrite) {
+  ::setsid();
+  if (run.controllingTerminal) ::ioctl(terminal, TIOCSCTTY, 0);
+  const int nullInput = ::open("/dev/null", O_RDONLY);
+  ::dup2(nullInput, 0);
+  ::dup2(outWrite, 1);
+  ::dup2(errWrite, 2);
+  for (int descriptor = 3; descriptor < 256; ++descriptor) ::close(descriptor);
+  for (const int descriptor : run.closedDescriptors) ::close(descriptor);
+  if (run.unprivileged && ::geteuid() == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(nobodyId) != 0 || ::setuid(nobodyId) != 0) {
+      ::_exit(execFailed);
+    }
+  }
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(run.programName.c_str()));
+  for (const std::string& parameter : run.parameters)
+    argv.push_back(const_cast<char*>(parameter.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const std::string& variable : run.environment)
+    envp.push_back(const_cast<char*>(variable.c_str()));
+  envp.push_back(nullptr);
+  ::execve(CHECK_BINARY, argv.data(), envp.data());
+  ::_exit(execFailed);
+}
+
+}  // namespace
+
+CheckResult runCheck(const CheckRun& run) {
+  int master = -1;
+  int slave = -1;
+  termios raw{};
+  ::cfmakeraw(&raw);
+  if (::openpty(&master, &slave, nullptr, &raw, nullptr) != 0) throw std::runtime_error("openpty");
+  int outPipe[2];
+  int errPipe[2];
+  if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe");
+  const pid_t child = ::fork();
+  if (child == 0) startChild(run, slave, outPipe[1], errPipe[1]);
+  ::close(outPipe[1]);
+  ::close(errPipe[1]);
+  ::fcntl(master, F_SETFL, O_NONBLOCK);
+
+  CheckResult result;
+  // The parent keeps the terminal's other side open, so that reading it never
+  // ends early while the child is between opening and writing.
+  bool outOpen = true;
+  bool errOpen = true;
+  while (outOpen || errOpen) {
+    pollfd watched[] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}, {master, POLLIN, 0}};
+    if (::poll(watched, 3, 1000) < 0 && errno != EINTR) break;
+    if (outOpen && watched[0].revents != 0)
+      appendAvailable(outPipe[0], result.standardOutput, outOpen);
+    if (errOpen && watched[1].revents != 0)
+      appendAvailable(errPipe[0], result.standardError, errOpen);
+    if (watched[2].revents & POLLIN) {
+      bool masterOpen = true;
+      appendAvailable(master, result.terminal, masterOpen);
+    }
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  for (bool masterOpen = true; masterOpen;) {
+    const std::size_t before = result.terminal.size();
+    appendAvailable(master, result.terminal, masterOpen);
+    if (result.terminal.size() == before) break;
+  }
+  ::close(outPipe[0]);
+  ::close(errPipe[0]);
+  ::close(master);
+  ::close(slave);
+  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+TempFolder::TempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "craters-e2e-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
+  root_ = pattern;
+  // Reachable by the unprivileged runs too.
+  std::filesystem::permissions(root_, std::filesystem::perms(0755));
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(root_, ignored);
+}
+
+std::string TempFolder::write(const std::string& name, const std::string& bytes,
+                              mode_t mode) const {
+  const std::string file = path(name);
+  std::ofstream(file, std::ios::binary) << bytes;
+  ::chmod(file.c_str(), mode);
+  return file;
+}
+
+std::string TempFolder::read(const std::string& name) const {
+  std::ifstream file(path(name), std::ios::binary);
+  if (!file) return "<none>";
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string colour(int paletteIndex) {
+  static constexpr char ansi[] = {'0', '4', '2', '6', '1', '5', '3', '7'};
+  return std::string("\x1b[") + (paletteIndex >= 8 ? '9' : '3') + ansi[paletteIndex % 8] + "m";
+}
+
+}  // namespace e2e

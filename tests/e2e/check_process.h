@@ -1,0 +1,52 @@
+// Runs the built check program as a judge would: in a session of its own,
+// with a pseudo-terminal as its controlling terminal (or none), and collects
+// everything it shows, prints and exits with.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct CheckRun {
+  std::vector<std::string> parameters;     // after the program
+  std::string programName = CHECK_BINARY;  // what the program sees as parameter 0
+  bool controllingTerminal = true;
+  bool unprivileged = false;  // run as nobody when the tests run as root
+  std::vector<std::string> environment = {"TERM=xterm", "LANG=C.UTF-8"};
+  std::vector<int> closedDescriptors;  // of 0, 1, 2: closed in the child before the start
+};
+
+struct CheckResult {
+  int exitStatus = -1;  // -1 when it did not exit normally
+  std::string terminal;
+  std::string standardOutput;
+  std::string standardError;
+};
+
+CheckResult runCheck(const CheckRun& run);
+
+// A folder of test files, removed with everything in it at the end.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  std::string write(const std::string& name, const std::string& bytes, mode_t mode = 0644) const;
+  std::string path(const std::string& name) const { return (root_ / name).string(); }
+  // The file's bytes, or "<none>" when it does not exist.
+  std::string read(const std::string& name) const;
+
+ private:
+  std::filesystem::path root_;
+};
+
+// The terminal bytes of a colour change to a palette index.
+std::string colour(int paletteIndex);
+
+}  // namespace e2e
