@@ -7,9 +7,10 @@
 namespace checking {
 namespace {
 
-// Large enough that reading a huge output costs one system call per quarter
-// mebibyte; only the part a file fills is ever touched.
-constexpr std::size_t streamBufferSize = 256 * 1024;
+// A huge output costs one system call per 64 KiB, few enough to vanish
+// beside the copying, while the buffer stays small enough to live in the
+// cache and to touch few pages on an ordinary test.
+constexpr std::size_t streamBufferSize = 64 * 1024;
 
 std::array<std::uint8_t, streamBufferSize> inputBuffer;
 std::array<std::uint8_t, streamBufferSize> outputBuffer;

@@ -3,11 +3,14 @@
 // output, the checker's own environment for the test input and jury's answer.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "checking/blank_scan.h"
 #include "checking/bounded_text.h"
 #include "checking/char_set.h"
 #include "checking/verdict.h"
@@ -50,11 +53,28 @@ class CheckStream {
   }
 
   void skipChars(const CharSet& set) {
-    while (!atEnd() && set.contains(cursor_)) lookAhead();
+    skipRun(set, [&set](const std::uint8_t* from, const std::uint8_t* end) {
+      // A byte 26 ends the stream even where the set holds it.
+      while (from != end && *from != endMarker && set.contains(*from)) ++from;
+      return from;
+    });
+  }
+
+  // skipChars with blanks, a run of the buffer at a time. Numbers are mostly
+  // parted by one blank, which is taken without entering the scan.
+  void skipBlanks() {
+    if (!blanks.contains(cursor_)) return;
+    if (next_ < filled_ && !blanks.contains(buffer_[next_])) {
+      cursor_ = buffer_[next_++];
+      return;
+    }
+    skipRun(blanks, [](const std::uint8_t* from, const std::uint8_t* end) {
+      return findNonBlank(from, end);
+    });
   }
 
   bool atEndAfterBlanks() {
-    skipChars(blanks);
+    skipBlanks();
     return atEnd();
   }
 
@@ -63,9 +83,23 @@ class CheckStream {
   // check.
   BoundedText readToken(const CharSet& skip, const CharSet& stop);
 
-  // The next blank-separated integer; a missing or malformed one ends the check.
-  std::int32_t readInt32();
-  std::int16_t readInt16();
+  // The next blank-separated integer; a missing or malformed one ends the
+  // check. A few decimal digits ending inside the buffer, the common case,
+  // are read in place; every other token goes through the full reader.
+  std::int32_t readInt32() {
+    skipBlanks();
+    if (!atEnd()) {
+      // Away from the end the cursor is the byte before next_ in the buffer.
+      if (const std::optional<std::int32_t> value = plainDecimalAt(next_ - 1)) return *value;
+    }
+    return readAnyInt32();
+  }
+
+  std::int16_t readInt16() {
+    const std::int32_t value = readInt32();
+    if (value < int16Min || value > int16Max) int16RangeError();
+    return static_cast<std::int16_t>(value);
+  }
 
   const BoundedText& name() const { return name_; }
   StreamRole role() const { return role_; }
@@ -82,6 +116,58 @@ class CheckStream {
     }
     cursor_ = buffer_[next_++];
   }
+
+  // Consumes characters while they are in the set, a buffer at a time: `scan`
+  // returns the first byte of a buffer range that is not in the set.
+  template <typename Scan>
+  void skipRun(const CharSet& set, Scan scan) {
+    while (!atEnd() && set.contains(cursor_)) {
+      const std::uint8_t* const data = buffer_.data();
+      const std::uint8_t* const stop = scan(data + next_, data + filled_);
+      if (stop != data + filled_) {
+        cursor_ = *stop;
+        next_ = static_cast<std::size_t>(stop - data) + 1;
+        return;
+      }
+      next_ = filled_;
+      lookAhead();
+    }
+  }
+
+  static constexpr std::int32_t int16Min = -32768;
+  static constexpr std::int32_t int16Max = 32767;
+
+  // Most numbers are a few decimal digits and a blank: at most this many
+  // digits cannot leave the 32-bit range, so they need no overflow test.
+  static constexpr std::size_t maxPlainDigits = 9;
+
+  // Reads a token of up to maxPlainDigits decimal digits that starts at
+  // `start` in the buffer and ends inside it; nothing for any other token,
+  // which is then left for the full reader.
+  std::optional<std::int32_t> plainDecimalAt(std::size_t start) {
+    const std::uint8_t* const data = buffer_.data();
+    const std::size_t reach = std::min(filled_, start + maxPlainDigits + 1);
+    std::uint32_t value = 0;
+    std::size_t at = start;
+    for (; at < reach; ++at) {
+      const unsigned digit = data[at] - unsigned{'0'};
+      if (digit > 9) break;
+      value = value * 10 + digit;
+    }
+    if (at == start || at == reach) return std::nullopt;
+    const std::uint8_t terminator = data[at];
+    if (!blanks.contains(terminator) && terminator != endMarker) return std::nullopt;
+    cursor_ = terminator;
+    next_ = at + 1;
+    return static_cast<std::int32_t>(value);
+  }
+
+  // The full integer reader, for every token but a plain decimal.
+  std::int32_t readAnyInt32();
+  [[noreturn]] void int16RangeError() const;
+
+  // The integer of a whole token, or the check ends with the quoting message.
+  std::int32_t integerOf(std::string_view token) const;
 
   bool refill();
   std::int64_t fileSizeOf(const char* path) const;

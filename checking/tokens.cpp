@@ -1,4 +1,6 @@
 // The token and integer readers of CheckStream.
+#include <algorithm>
+
 #include "checking/check_stream.h"
 #include "checking/integer_syntax.h"
 #include "platform/cp866.h"
@@ -14,9 +16,6 @@ constexpr auto notIntegerPrefix = cp866("Вместо");
 constexpr auto notIntegerSuffix = cp866("ожидалось целое число");
 constexpr auto tooLargeMessage = cp866("Слишком большое число (ожидалось Integer)");
 
-constexpr std::int32_t int16Min = -32768;
-constexpr std::int32_t int16Max = 32767;
-
 }  // namespace
 
 BoundedText CheckStream::readToken(const CharSet& skip, const CharSet& stop) {
@@ -30,25 +29,33 @@ BoundedText CheckStream::readToken(const CharSet& skip, const CharSet& stop) {
   return token;
 }
 
-std::int32_t CheckStream::readInt32() {
-  skipChars(blanks);
+std::int32_t CheckStream::readAnyInt32() {
   if (atEnd()) streamError(verdictWrongFormat, endOfFileMessage);
-  const BoundedText token = readToken(noChars, blanks);
-  const std::optional<std::int32_t> value = parseInteger(token.view());
+  // A token that ends inside the buffer is taken from there in place.
+  const std::size_t start = next_ - 1;
+  const std::size_t limit = std::min(filled_, start + BoundedText::capacity + 1);
+  std::size_t stop = next_;
+  while (stop < limit && !blanks.contains(buffer_[stop]) && buffer_[stop] != endMarker) ++stop;
+  if (stop - start > BoundedText::capacity) streamError(verdictWrongFormat, tooLongMessage);
+  if (stop == filled_) return integerOf(readToken(noChars, blanks).view());
+  const std::string_view token(reinterpret_cast<const char*>(buffer_.data() + start), stop - start);
+  cursor_ = buffer_[stop];
+  next_ = stop + 1;
+  return integerOf(token);
+}
+
+std::int32_t CheckStream::integerOf(std::string_view token) const {
+  const std::optional<std::int32_t> value = parseInteger(token);
   if (!value) {
     // The token is quoted as read, and the whole message bounded like any
     // text, so a long token cuts off the message's end.
     BoundedText message(notIntegerPrefix);
-    message.append(" \"").append(token.view()).append("\" ").append(notIntegerSuffix);
+    message.append(" \"").append(token).append("\" ").append(notIntegerSuffix);
     streamError(verdictWrongFormat, message.view());
   }
   return *value;
 }
 
-std::int16_t CheckStream::readInt16() {
-  const std::int32_t value = readInt32();
-  if (value < int16Min || value > int16Max) streamError(verdictWrongFormat, tooLargeMessage);
-  return static_cast<std::int16_t>(value);
-}
+void CheckStream::int16RangeError() const { streamError(verdictWrongFormat, tooLargeMessage); }
 
 }  // namespace checking

@@ -15,16 +15,14 @@ std::int16_t craterCount = 0;
 
 void readCraters() {
   checking::CheckStream& input = checking::inputStream;
-  // 16-bit values are held exactly in extended precision.
-  const auto readValue = [&input] { return static_cast<long double>(input.readInt16()); };
   craterCount = input.readInt16();
   for (int number = 1; number <= craterCount; ++number) {
-    const long double x = readValue();
+    const std::int16_t x = input.readInt16();
     if (!CraterTable::holdsRow(number)) {
       input.streamError(checking::verdictCheckFailed, tooManyCratersMessage);
     }
-    const long double y = readValue();
-    const long double r = readValue();
+    const std::int16_t y = input.readInt16();
+    const std::int16_t r = input.readInt16();
     craterTable.row(number) = {x, y, r};
   }
 }

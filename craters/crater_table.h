@@ -7,15 +7,14 @@
 
 namespace craters {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the nesting test is defined in 80-bit extended precision: long double must have a "
-              "64-bit significand (x87 extended, as on x86 and x86-64 Linux)");
-
-// A circle: the integer centre and radius, held in extended precision.
+// A circle: the integer centre and radius. The 16-bit values are kept as they
+// were read: every one of them is exact in extended precision, where the
+// nesting test takes them, and loading a 16-bit integer into the x87 unit is
+// far cheaper than loading an 80-bit float.
 struct Crater {
-  long double x = 0;
-  long double y = 0;
-  long double r = 0;
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  std::int16_t r = 0;
 };
 
 inline constexpr int craterCapacity = 500;

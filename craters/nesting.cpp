@@ -28,17 +28,20 @@ const Crater& listedCrater(std::int16_t number) {
   return craterTable.row(number);
 }
 
+// Every 16-bit value is exact in extended precision.
+long double extended(std::int16_t value) { return static_cast<long double>(value); }
+
 }  // namespace
 
 bool encloses(const Crater& outer, const Crater& inner) {
-  const long double dx = outer.x - inner.x;
-  const long double dy = outer.y - inner.y;
+  const long double dx = extended(outer.x) - extended(inner.x);
+  const long double dy = extended(outer.y) - extended(inner.y);
   // Integer differences of 16-bit values: the squares and their sum are
   // exact, and only the root and the two additions round.
   const long double distance = std::sqrt(dx * dx + dy * dy);
   // The tolerance goes with the outer radius, so that the test reads as
   // "the far edge of the inner crater is no further out than the outer one".
-  return distance + inner.r <= outer.r + nestingTolerance;
+  return distance + extended(inner.r) <= extended(outer.r) + nestingTolerance;
 }
 
 void verifyAnswer() {
