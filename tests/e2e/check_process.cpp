@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -33,30 +34,49 @@ void appendAvailable(int descriptor, std::string& into, bool& open) {
   }
 }
 
-[[noreturn]] void startChild(const CheckRun& run, int terminal, int outWrite, int errWrite) {
+// Everything the child needs is made before the fork: between fork and exec
+// only async-signal-safe calls are allowed, since other threads may hold the
+// allocator's locks.
+struct ChildPlan {
+  std::vector<char*> argv;
+  std::vector<char*> envp;
+  bool controllingTerminal;
+  bool dropPrivileges;
+  std::vector<int> closedDescriptors;
+};
+
+ChildPlan planChild(const CheckRun& run) {
+  ChildPlan plan;
+  const auto text = [](const std::string& value) { return const_cast<char*>(value.c_str()); };
+  plan.argv.push_back(text(run.programName));
+  for (const std::string& parameter : run.parameters) plan.argv.push_back(text(parameter));
+  plan.argv.push_back(nullptr);
+  for (const std::string& variable : run.environment) plan.envp.push_back(text(variable));
+  plan.envp.push_back(nullptr);
+  plan.controllingTerminal = run.controllingTerminal;
+  plan.dropPrivileges = run.unprivileged && ::geteuid() == 0;
+  plan.closedDescriptors = run.closedDescriptors;
+  return plan;
+}
+
+[[noreturn]] void startChild(const ChildPlan& plan, int terminal, int outWrite, int errWrite) {
   ::setsid();
-  if (run.controllingTerminal) ::ioctl(terminal, TIOCSCTTY, 0);
+  if (plan.controllingTerminal) ::ioctl(terminal, TIOCSCTTY, 0);
   const int nullInput = ::open("/dev/null", O_RDONLY);
   ::dup2(nullInput, 0);
   ::dup2(outWrite, 1);
   ::dup2(errWrite, 2);
-  for (int descriptor = 3; descriptor < 256; ++descriptor) ::close(descriptor);
-  for (const int descriptor : run.closedDescriptors) ::close(descriptor);
-  if (run.unprivileged && ::geteuid() == 0) {
+  // Other threads' pipes and terminals must not stay open in this child.
+  if (::syscall(SYS_close_range, 3u, ~0u, 0u) != 0) {
+    for (int descriptor = 3; descriptor < 4096; ++descriptor) ::close(descriptor);
+  }
+  for (const int descriptor : plan.closedDescriptors) ::close(descriptor);
+  if (plan.dropPrivileges) {
     if (::setgroups(0, nullptr) != 0 || ::setgid(nobodyId) != 0 || ::setuid(nobodyId) != 0) {
       ::_exit(execFailed);
     }
   }
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(run.programName.c_str()));
-  for (const std::string& parameter : run.parameters)
-    argv.push_back(const_cast<char*>(parameter.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (const std::string& variable : run.environment)
-    envp.push_back(const_cast<char*>(variable.c_str()));
-  envp.push_back(nullptr);
-  ::execve(CHECK_BINARY, argv.data(), envp.data());
+  ::execve(CHECK_BINARY, plan.argv.data(), plan.envp.data());
   ::_exit(execFailed);
 }
 
@@ -72,8 +92,9 @@ CheckResult runCheck(const CheckRun& run) {
   int errPipe[2];
   if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0)
     throw std::runtime_error("pipe");
+  const ChildPlan plan = planChild(run);
   const pid_t child = ::fork();
-  if (child == 0) startChild(run, slave, outPipe[1], errPipe[1]);
+  if (child == 0) startChild(plan, slave, outPipe[1], errPipe[1]);
   ::close(outPipe[1]);
   ::close(errPipe[1]);
   ::fcntl(master, F_SETFL, O_NONBLOCK);
