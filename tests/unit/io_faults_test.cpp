@@ -1,0 +1,113 @@
+// Every file operation of a whole check made to fail in turn: a failure of
+// the checker's own environment is always a failure of the check, charged to
+// the right file, and never a verdict about the contestant.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "craters/crater_check.h"
+#include "craters/crater_table.h"
+#include "tests/support/cp866_text.h"
+#include "tests/support/standin_run.h"
+
+namespace {
+
+using standin::Fault;
+using testing_support::consoleReport;
+using testing_support::cp866;
+using testing_support::failureReport;
+
+struct FaultCase {
+  const char* what;
+  Fault fault;
+  const char* file;
+  std::size_t offset;
+  int status;           // with the verdict on the console
+  std::string comment;  // UTF-8
+};
+
+const std::string endOfFile = "Неожиданный конец файла, ожидалось целое число";
+
+const FaultCase faultCases[] = {
+    {"input cannot be opened", Fault::openForReading, "in.txt", 0, 5, endOfFile + " (in.txt)"},
+    {"answer cannot be opened", Fault::openForReading, "ans.txt", 0, 5, endOfFile + " (ans.txt)"},
+    {"output cannot be opened", Fault::openForReading, "out.txt", 0, 2, "Отсутствует файл out.txt"},
+    {"input size unknown", Fault::sizeQuery, "in.txt", 0, 5, "Ошибка открытия файла in.txt"},
+    {"output size unknown", Fault::sizeQuery, "out.txt", 0, 5, "Ошибка открытия файла out.txt"},
+    {"answer size unknown", Fault::sizeQuery, "ans.txt", 0, 5, "Ошибка открытия файла ans.txt"},
+    {"input unreadable", Fault::read, "in.txt", 0, 5, "Ошибка чтения файла (in.txt)"},
+    {"input unreadable midway", Fault::read, "in.txt", 6, 5, "Ошибка чтения файла (in.txt)"},
+    {"output unreadable", Fault::read, "out.txt", 0, 5, "Ошибка чтения файла"},
+    {"output unreadable midway", Fault::read, "out.txt", 3, 5, "Ошибка чтения файла"},
+    {"output unreadable past its answer", Fault::read, "out.txt", 5, 5, "Ошибка чтения файла"},
+    {"answer unreadable", Fault::read, "ans.txt", 0, 5, "Ошибка чтения файла (ans.txt)"},
+};
+
+class IoFaults : public testing_support::StandinTest,
+                 public testing::WithParamInterface<FaultCase> {
+ protected:
+  void SetUp() override {
+    StandinTest::SetUp();
+    craters::craterTable = {};
+    craters::craterCount = 0;
+    standin::addFile("in.txt", "2\n0 0 5\n1 1 1\n");
+    standin::addFile("out.txt", "2 2 1");
+    standin::addFile("ans.txt", "2\n");
+  }
+  testing_support::CheckEnd runWith(const standin::FaultPlan& plan, bool resultFile) {
+    standin::planFault(plan);
+    std::vector<std::string> commandLine = {"check", "in.txt", "out.txt", "ans.txt"};
+    if (resultFile) commandLine.push_back("res.txt");
+    standin::setCommandLine(commandLine);
+    return testing_support::runUntilEnd([] { craters::runCraterCheck(); });
+  }
+};
+
+TEST_P(IoFaults, OnTheConsole) {
+  const FaultCase& c = GetParam();
+  const auto end = runWith({c.fault, c.file, c.offset}, false);
+  EXPECT_EQ(end.status, c.status) << c.what;
+  EXPECT_EQ(end.console, c.status == 5
+                             ? failureReport(cp866(c.comment))
+                             : consoleReport(12, "PE Неверный формат вывода", cp866(c.comment)))
+      << c.what;
+}
+
+TEST_P(IoFaults, WithAResultFileNamed) {
+  const FaultCase& c = GetParam();
+  const auto end = runWith({c.fault, c.file, c.offset}, true);
+  if (c.status == 5) {
+    EXPECT_EQ(end.status, 5) << c.what;
+    EXPECT_EQ(end.console, failureReport(cp866(c.comment))) << c.what;
+    EXPECT_TRUE(standin::writtenFiles().empty()) << c.what;
+  } else {
+    EXPECT_EQ(end.status, 0) << c.what;
+    EXPECT_EQ(end.console, "") << c.what;
+    EXPECT_EQ(standin::writtenFiles().at("res.txt"),
+              ".Result Number = 2\r\n.Result Description = " + cp866("PE Неверный формат вывода") +
+                  "\r\n.Check Comments = " + cp866(c.comment) + "\r\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOperation, IoFaults, testing::ValuesIn(faultCases));
+
+class ResultFileFaults : public IoFaults {};
+
+TEST_F(ResultFileFaults, EveryStepOfWritingFailsTheCheck) {
+  for (const Fault fault : {Fault::resultCreate, Fault::resultWrite, Fault::resultClose}) {
+    SetUp();
+    const auto end = runWith({fault, "res.txt", 7}, true);
+    EXPECT_EQ(end.status, 5);
+    EXPECT_EQ(end.console,
+              failureReport(cp866("Невозможно создать файл с результатом проверки res.txt")));
+  }
+}
+
+TEST_F(ResultFileFaults, HealthyRunForComparison) {
+  const auto end = runWith({}, true);
+  EXPECT_EQ(end.status, 0);
+  EXPECT_EQ(standin::writtenFiles().at("res.txt"),
+            ".Result Number = 0\r\n.Result Description = ok\r\n.Check Comments = \r\n");
+}
+
+}  // namespace
