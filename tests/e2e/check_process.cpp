@@ -38,6 +38,7 @@ void appendAvailable(int descriptor, std::string& into, bool& open) {
 // only async-signal-safe calls are allowed, since other threads may hold the
 // allocator's locks.
 struct ChildPlan {
+  const char* program = CHECK_BINARY;
   std::vector<char*> argv;
   std::vector<char*> envp;
   bool controllingTerminal;
@@ -45,10 +46,22 @@ struct ChildPlan {
   std::vector<int> closedDescriptors;
 };
 
+// With CRATERS_E2E_VALGRIND set, every run goes through valgrind, which
+// fails the run with its own exit status on any memory error; the program
+// then sees its real path as parameter 0.
+constexpr const char* valgrindPath = "/usr/bin/valgrind";
+const char* const valgrindArguments[] = {"valgrind", "--quiet", "--error-exitcode=99",
+                                         "--suppressions=" VALGRIND_SUPPRESSIONS, CHECK_BINARY};
+
 ChildPlan planChild(const CheckRun& run) {
   ChildPlan plan;
   const auto text = [](const std::string& value) { return const_cast<char*>(value.c_str()); };
-  plan.argv.push_back(text(run.programName));
+  if (std::getenv("CRATERS_E2E_VALGRIND") != nullptr) {
+    plan.program = valgrindPath;
+    for (const char* argument : valgrindArguments) plan.argv.push_back(const_cast<char*>(argument));
+  } else {
+    plan.argv.push_back(text(run.programName));
+  }
   for (const std::string& parameter : run.parameters) plan.argv.push_back(text(parameter));
   plan.argv.push_back(nullptr);
   for (const std::string& variable : run.environment) plan.envp.push_back(text(variable));
@@ -76,7 +89,7 @@ ChildPlan planChild(const CheckRun& run) {
       ::_exit(execFailed);
     }
   }
-  ::execve(CHECK_BINARY, plan.argv.data(), plan.envp.data());
+  ::execve(plan.program, plan.argv.data(), plan.envp.data());
   ::_exit(execFailed);
 }
 
