@@ -232,6 +232,7 @@ TEST_F(CheckProgram, ReadOnlyFilesAreCheckedNormallyByAnOrdinaryUser) {
   }
   CheckRun run;
   run.unprivileged = true;
+  run.executable = folder.copyOfProgram();
   const CheckResult result = check("", run);
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.terminal, report(10, "ok", ""));
@@ -241,6 +242,7 @@ TEST_F(CheckProgram, UnreadableOutputIsAMissingFileForAnOrdinaryUser) {
   ::chmod(folder.path("out.txt").c_str(), 0);
   CheckRun run;
   run.unprivileged = true;
+  run.executable = folder.copyOfProgram();
   const CheckResult result = check("", run);
   if (::geteuid() != 0 && result.exitStatus == 0) GTEST_SKIP() << "permission bits do not bind";
   EXPECT_EQ(result.exitStatus, 2);

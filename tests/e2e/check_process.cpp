@@ -38,7 +38,7 @@ void appendAvailable(int descriptor, std::string& into, bool& open) {
 // only async-signal-safe calls are allowed, since other threads may hold the
 // allocator's locks.
 struct ChildPlan {
-  const char* program = CHECK_BINARY;
+  const char* program = nullptr;
   std::vector<char*> argv;
   std::vector<char*> envp;
   bool controllingTerminal;
@@ -51,14 +51,16 @@ struct ChildPlan {
 // then sees its real path as parameter 0.
 constexpr const char* valgrindPath = "/usr/bin/valgrind";
 const char* const valgrindArguments[] = {"valgrind", "--quiet", "--error-exitcode=99",
-                                         "--suppressions=" VALGRIND_SUPPRESSIONS, CHECK_BINARY};
+                                         "--suppressions=" VALGRIND_SUPPRESSIONS};
 
 ChildPlan planChild(const CheckRun& run) {
   ChildPlan plan;
   const auto text = [](const std::string& value) { return const_cast<char*>(value.c_str()); };
+  plan.program = run.executable.c_str();
   if (std::getenv("CRATERS_E2E_VALGRIND") != nullptr) {
     plan.program = valgrindPath;
     for (const char* argument : valgrindArguments) plan.argv.push_back(const_cast<char*>(argument));
+    plan.argv.push_back(text(run.executable));
   } else {
     plan.argv.push_back(text(run.programName));
   }
@@ -94,6 +96,14 @@ ChildPlan planChild(const CheckRun& run) {
 }
 
 }  // namespace
+
+const char* checkBinary() {
+  static const char* const chosen = [] {
+    const char* named = std::getenv("CRATERS_CHECK_BINARY");
+    return named != nullptr && named[0] != '\0' ? named : CHECK_BINARY;
+  }();
+  return chosen;
+}
 
 CheckResult runCheck(const CheckRun& run) {
   int master = -1;
@@ -169,6 +179,13 @@ std::string TempFolder::read(const std::string& name) const {
   std::ifstream file(path(name), std::ios::binary);
   if (!file) return "<none>";
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string TempFolder::copyOfProgram() const {
+  const std::string copy = path("check-program");
+  std::filesystem::copy_file(checkBinary(), copy);
+  ::chmod(copy.c_str(), 0755);
+  return copy;
 }
 
 std::string colour(int paletteIndex) {

@@ -11,9 +11,14 @@
 
 namespace e2e {
 
+// The program under test: the built one, or the one CRATERS_CHECK_BINARY
+// names (a checker compiled from the single source file, say).
+const char* checkBinary();
+
 struct CheckRun {
-  std::vector<std::string> parameters;     // after the program
-  std::string programName = CHECK_BINARY;  // what the program sees as parameter 0
+  std::string executable = checkBinary();   // the file started
+  std::vector<std::string> parameters;      // after the program
+  std::string programName = checkBinary();  // what the program sees as parameter 0
   bool controllingTerminal = true;
   bool unprivileged = false;  // run as nobody when the tests run as root
   std::vector<std::string> environment = {"TERM=xterm", "LANG=C.UTF-8"};
@@ -41,6 +46,9 @@ class TempFolder {
   std::string path(const std::string& name) const { return (root_ / name).string(); }
   // The file's bytes, or "<none>" when it does not exist.
   std::string read(const std::string& name) const;
+  // A copy of the program under test in this folder, which an unprivileged
+  // user can reach wherever the build lives.
+  std::string copyOfProgram() const;
 
  private:
   std::filesystem::path root_;
