@@ -178,7 +178,7 @@ class CheckStream {
   std::uint8_t cursor_ = endMarker;
   platform::FileHandle file_ = platform::noFile;
   bool opened_ = false;
-  // Wider than the 32 bits a size once had: a contestant's output may pass 2 GiB.
+  // 64 bits: a contestant's output may be larger than 2 GiB.
   std::int64_t fileSize_ = 0;
   std::span<std::uint8_t> buffer_;
   std::size_t next_ = 0;
