@@ -3,7 +3,6 @@
 // output, the checker's own environment for the test input and jury's answer.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -89,8 +88,7 @@ class CheckStream {
   std::int32_t readInt32() {
     skipBlanks();
     if (!atEnd()) {
-      // Away from the end the cursor is the byte before next_ in the buffer.
-      if (const std::optional<std::int32_t> value = plainDecimalAt(next_ - 1)) return *value;
+      if (const std::optional<std::int32_t> value = readPlainDecimal()) return *value;
     }
     return readAnyInt32();
   }
@@ -141,24 +139,28 @@ class CheckStream {
   // digits cannot leave the 32-bit range, so they need no overflow test.
   static constexpr std::size_t maxPlainDigits = 9;
 
-  // Reads a token of up to maxPlainDigits decimal digits that starts at
-  // `start` in the buffer and ends inside it; nothing for any other token,
-  // which is then left for the full reader.
-  std::optional<std::int32_t> plainDecimalAt(std::size_t start) {
-    const std::uint8_t* const data = buffer_.data();
-    const std::size_t reach = std::min(filled_, start + maxPlainDigits + 1);
+  // Reads, in place, a token of at most maxPlainDigits decimal digits under
+  // the cursor that ends with a blank or the end marker, where the buffer
+  // holds all of it; nothing for any other token, which is then left for the
+  // full reader.
+  std::optional<std::int32_t> readPlainDecimal() {
+    // The cursor is the byte before next_, so these bytes lie in the buffer:
+    // the longest plain token and the byte after it.
+    if (filled_ - next_ < maxPlainDigits) return std::nullopt;
+    const std::uint8_t* const token = buffer_.data() + next_ - 1;
     std::uint32_t value = 0;
-    std::size_t at = start;
-    for (; at < reach; ++at) {
-      const unsigned digit = data[at] - unsigned{'0'};
+    std::size_t length = 0;
+    for (; length < maxPlainDigits; ++length) {
+      const unsigned digit = token[length] - unsigned{'0'};
       if (digit > 9) break;
       value = value * 10 + digit;
     }
-    if (at == start || at == reach) return std::nullopt;
-    const std::uint8_t terminator = data[at];
-    if (!blanks.contains(terminator) && terminator != endMarker) return std::nullopt;
+    const std::uint8_t terminator = token[length];
+    if (length == 0 || (!blanks.contains(terminator) && terminator != endMarker)) {
+      return std::nullopt;
+    }
     cursor_ = terminator;
-    next_ = at + 1;
+    next_ += length;
     return static_cast<std::int32_t>(value);
   }
 

@@ -1,5 +1,6 @@
 #include "craters/nesting.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -51,11 +52,17 @@ void verifyAnswer() {
   // Every listed crater is tested against the first one, never against its
   // predecessor; the first number is read even when nothing is tested.
   const std::int16_t first = checking::outputStream.readInt16();
+  // The outcome for a crater depends on it and the first one alone, so a
+  // crater listed again, as long lists of at most 500 craters must, is not
+  // tested again.
+  std::array<bool, craterCapacity + 1> containsFirst{};
   for (int listed = 2; listed <= contestantCount; ++listed) {
     const std::int16_t number = checking::outputStream.readInt16();
     const Crater& reference = listedCrater(first);
-    if (!encloses(listedCrater(number), reference))
-      finishCheck(verdictWrongAnswer, notNestedMessage);
+    const Crater& candidate = listedCrater(number);
+    if (containsFirst[static_cast<std::size_t>(number)]) continue;
+    if (!encloses(candidate, reference)) finishCheck(verdictWrongAnswer, notNestedMessage);
+    containsFirst[static_cast<std::size_t>(number)] = true;
   }
 }
 

@@ -84,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         CraterCase{"predecessor is not the reference", sideBySide, "3 2 3 1", "3", 1,
                    "Кратеры не вложенные!"},
         CraterCase{"repeated crater", twoCraters, "3 2 2 2", "3", 0, ""},
+        CraterCase{"repeats do not hide a later outsider", "3 0 0 5 1 1 1 10 10 1", "5 2 1 1 1 3",
+                   "5", 1, "Кратеры не вложенные!"},
         CraterCase{"internal tangency", "2 0 0 1 1 0 2", "2 1 2", "2", 0, ""},
         CraterCase{"past tangency", "2 0 0 1 2 0 2", "2 1 2", "2", 1, "Кратеры не вложенные!"},
         CraterCase{"within the tolerance", "2 0 0 0 500 1 500", "2 1 2", "2", 0, ""},
