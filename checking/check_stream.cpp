@@ -65,6 +65,12 @@ bool CheckStream::refill() {
   return count > 0;
 }
 
+void CheckStream::skipBlankRun() {
+  skipRun(blanks, [](const std::uint8_t* from, const std::uint8_t* end) {
+    return findNonBlank(from, end);
+  });
+}
+
 void CheckStream::readPastEnd() const { streamError(verdictCheckFailed, readPastEndMessage); }
 
 }  // namespace checking

@@ -67,9 +67,7 @@ class CheckStream {
       cursor_ = buffer_[next_++];
       return;
     }
-    skipRun(blanks, [](const std::uint8_t* from, const std::uint8_t* end) {
-      return findNonBlank(from, end);
-    });
+    skipBlankRun();
   }
 
   bool atEndAfterBlanks() {
@@ -131,6 +129,10 @@ class CheckStream {
       lookAhead();
     }
   }
+
+  // The rest of skipBlanks, kept out of line so that the one-blank case stays
+  // small enough to be inlined into every reader.
+  void skipBlankRun();
 
   static constexpr std::int32_t int16Min = -32768;
   static constexpr std::int32_t int16Max = 32767;
