@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace platform {
@@ -26,6 +27,9 @@ void occupyStandardDescriptors() {
 
 void recordCommandLine(int argc, char** argv) {
   occupyStandardDescriptors();
+  // A report written to a pipe that nobody reads any more must fail quietly,
+  // not end the process by a signal and take the verdict's exit status with it.
+  ::signal(SIGPIPE, SIG_IGN);
   argumentCount = argc;
   arguments = argv;
 }

@@ -261,6 +261,14 @@ TEST_F(CheckProgram, WithoutControllingTerminalTheReportGoesToStandardError) {
   EXPECT_EQ(result.standardError, "WA Неверный ответ Неверное число кратеров \r\n");
 }
 
+TEST_F(CheckProgram, ReportToAPipeNobodyReadsKeepsTheExitStatus) {
+  folder.write("out.txt", "2 1 2");
+  CheckRun run;
+  run.controllingTerminal = false;
+  run.brokenStandardError = true;
+  EXPECT_EQ(check("", run).exitStatus, 1);
+}
+
 TEST_F(CheckProgram, FailureWithoutTerminalRingsNoBell) {
   std::filesystem::remove(folder.path("ans.txt"));
   CheckRun run;

@@ -44,6 +44,7 @@ struct ChildPlan {
   bool controllingTerminal;
   bool dropPrivileges;
   std::vector<int> closedDescriptors;
+  bool brokenStandardError;
 };
 
 // With CRATERS_E2E_VALGRIND set, every run goes through valgrind, which
@@ -71,6 +72,7 @@ ChildPlan planChild(const CheckRun& run) {
   plan.controllingTerminal = run.controllingTerminal;
   plan.dropPrivileges = run.unprivileged && ::geteuid() == 0;
   plan.closedDescriptors = run.closedDescriptors;
+  plan.brokenStandardError = run.brokenStandardError;
   return plan;
 }
 
@@ -86,6 +88,14 @@ ChildPlan planChild(const CheckRun& run) {
     for (int descriptor = 3; descriptor < 4096; ++descriptor) ::close(descriptor);
   }
   for (const int descriptor : plan.closedDescriptors) ::close(descriptor);
+  if (plan.brokenStandardError) {
+    int broken[2];
+    if (::pipe(broken) == 0) {
+      ::close(broken[0]);
+      ::dup2(broken[1], 2);
+      ::close(broken[1]);
+    }
+  }
   if (plan.dropPrivileges) {
     if (::setgroups(0, nullptr) != 0 || ::setgid(nobodyId) != 0 || ::setuid(nobodyId) != 0) {
       ::_exit(execFailed);

@@ -23,6 +23,7 @@ struct CheckRun {
   bool unprivileged = false;  // run as nobody when the tests run as root
   std::vector<std::string> environment = {"TERM=xterm", "LANG=C.UTF-8"};
   std::vector<int> closedDescriptors;  // of 0, 1, 2: closed in the child before the start
+  bool brokenStandardError = false;    // a pipe whose reading end is already closed
 };
 
 struct CheckResult {
