@@ -102,8 +102,8 @@ bool writeStandard(StandardStream stream, std::string_view bytes) {
 
 void soundTone(unsigned /*frequencyHz*/, unsigned /*milliseconds*/) { world().console += "<tone>"; }
 
-// The transcript holds colours by what is selected; nothing to give back.
-void restoreConsoleColours() {}
+// The transcript holds every part as it is written; nothing waits.
+void endConsoleReport() {}
 
 OpenedFile openForReading(const char* path) {
   const auto file = world().files.find(path);
