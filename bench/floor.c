@@ -32,7 +32,8 @@ static int writeResult(const char* name) {
   const ssize_t length = sizeof result - 1;
   const int descriptor = open(name, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
   if (descriptor < 0) return 1;
-  const int failed = flock(descriptor, LOCK_EX) != 0 || write(descriptor, result, length) != length ||
+  const int failed = flock(descriptor, LOCK_EX) != 0 ||
+                     write(descriptor, result, length) != length ||
                      ftruncate(descriptor, length) != 0;
   return close(descriptor) != 0 || failed;
 }

@@ -8,9 +8,9 @@
 // its name has no slash), and may be a pipeline whose stages are separated by
 // a word "|". Before the first program, a word "<FILE" gives the first
 // stage's standard input and ">FILE" the last stage's standard output; both
-// are /dev/null otherwise, as is standard error. Pairing is the point: a load that comes and goes on a
-// shared machine falls on both commands of a pair alike, where timing all of
-// one and then all of the other would put it on one side only.
+// are /dev/null otherwise, as is standard error. Pairing is the point: a load that comes and goes
+// on a shared machine falls on both commands of a pair alike, where timing all of one and then all
+// of the other would put it on one side only.
 #define _GNU_SOURCE
 #include <fcntl.h>
 #include <stdio.h>
