@@ -104,6 +104,13 @@ TEST_P(CommandLine, TheSystemsSplitGivesTheSame) {
 INSTANTIATE_TEST_SUITE_P(Lines, CommandLine, testing::ValuesIn(commandLineCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// The line this test program was started with, as the system built it.
+TEST(CommandLineOfThisProcess, SplitsAsTheSystemSplitsIt) {
+  const std::wstring_view line = ::GetCommandLineW();
+  ASSERT_FALSE(line.empty());
+  EXPECT_EQ(ourSplit(line), systemSplit(line));
+}
+
 // The room the process gives the split: the longest command line with no
 // blank at all takes every unit and one more.
 TEST(CommandLineRoom, TheLongestLineFitsTheProcesssRoomAndOneUnitLessFails) {
