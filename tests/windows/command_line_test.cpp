@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cwchar>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,23 @@ TEST(CommandLineOfThisProcess, SplitsAsTheSystemSplitsIt) {
   const std::wstring_view line = ::GetCommandLineW();
   ASSERT_FALSE(line.empty());
   EXPECT_EQ(ourSplit(line), systemSplit(line));
+}
+
+// Lines of the units the rules are about, in every mix, the program's name
+// too: a fixed seed, so that a failure comes back on the next run. Never
+// empty: an empty line is the process's to name (see process.cpp).
+TEST(CommandLineOfRandomLines, SplitAsTheSystemSplitsThem) {
+  constexpr std::wstring_view units = L"a \t\"\\";
+  constexpr int lines = 20000;
+  constexpr std::size_t longestLine = 12;
+  std::mt19937 random(2026);
+  std::uniform_int_distribution<std::size_t> length(1, longestLine);
+  std::uniform_int_distribution<std::size_t> unit(0, units.size() - 1);
+  for (int count = 0; count < lines; ++count) {
+    std::wstring line;
+    for (std::size_t size = length(random); size > 0; --size) line += units[unit(random)];
+    ASSERT_EQ(ourSplit(line), systemSplit(line)) << testing::PrintToString(line);
+  }
 }
 
 // The room the process gives the split: the longest command line with no
