@@ -56,26 +56,31 @@ std::size_t takeProgramName(std::wstring_view line, ParameterWriter& writer) {
   return at;
 }
 
+// A run of backslashes from `at`. Before a quote, each pair gives one and an
+// odd one makes the quote literal; before anything else they stay as they
+// are. Returns where the run's effect ends: at a quote that still opens or
+// closes a part, or after what the run wrote.
+std::size_t takeBackslashes(std::wstring_view line, std::size_t at, ParameterWriter& writer) {
+  const std::size_t first = at;
+  while (at < line.size() && line[at] == backslash) ++at;
+  const std::size_t run = at - first;
+  if (at == line.size() || line[at] != quote) {
+    writer.put(backslash, run);
+    return at;
+  }
+  writer.put(backslash, run / 2);
+  if (run % 2 == 0) return at;
+  writer.put(quote);
+  return at + 1;
+}
+
 // One parameter from `at`, which is not a blank. Returns where it ends.
 std::size_t takeParameter(std::wstring_view line, std::size_t at, ParameterWriter& writer) {
   bool quoted = false;
   while (at < line.size() && (quoted || !isSeparator(line[at]))) {
     if (line[at] == backslash) {
-      const std::size_t first = at;
-      while (at < line.size() && line[at] == backslash) ++at;
-      const std::size_t run = at - first;
-      if (at == line.size() || line[at] != quote) {
-        writer.put(backslash, run);
-        continue;
-      }
-      writer.put(backslash, run / 2);
-      if (run % 2 == 1) {
-        writer.put(quote);
-        ++at;
-        continue;
-      }
-    }
-    if (line[at] != quote) {
+      at = takeBackslashes(line, at, writer);
+    } else if (line[at] != quote) {
       writer.put(line[at++]);
     } else if (quoted && at + 1 < line.size() && line[at + 1] == quote) {
       writer.put(quote);
