@@ -7,7 +7,13 @@
 #include <span>
 #include <string_view>
 
+#include "platform/windows/wide_names.h"
+
 namespace platform::windows_command_line {
+
+// Room enough for the parameters of any command line Windows gives a
+// process, whose longest has maxWideText units.
+inline constexpr std::size_t splitRoom = windows_names::maxWideText + 1;
 
 // Writes the parameters of `line` into `room` one after another, each ended
 // by a NUL, and returns how many there are: at least one, the program's name

@@ -15,9 +15,9 @@ namespace {
 
 // The command line as Windows keeps it, in UTF-16, so that a Cyrillic name
 // arrives whatever the system's ANSI code page; the C runtime's argv would
-// have lost what that code page lacks. Split, it takes at most one unit more
-// than the longest command line (see splitCommandLine).
-std::array<wchar_t, windows_names::maxWideText + 1> wideParameters;
+// have lost what that code page lacks. A longer line than Windows makes
+// cannot be split and reads as a bad command line.
+std::array<wchar_t, windows_command_line::splitRoom> wideParameters;
 
 // The parameters in UTF-8, one after another, each ended by a NUL. A UTF-16
 // unit takes at most three bytes (a pair of them, four), so this holds them.

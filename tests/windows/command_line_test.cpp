@@ -133,7 +133,7 @@ TEST(CommandLineOfRandomLines, SplitAsTheSystemSplitsThem) {
 // blank at all takes every unit and one more.
 TEST(CommandLineRoom, TheLongestLineFitsTheProcesssRoomAndOneUnitLessFails) {
   const std::wstring line(platform::windows_names::maxWideText, L'a');
-  std::vector<wchar_t> room(platform::windows_names::maxWideText + 1);
+  std::vector<wchar_t> room(platform::windows_command_line::splitRoom);
   ASSERT_EQ(splitCommandLine(line, room), 1U);
   EXPECT_EQ(std::wstring_view(room.data()), line);
   room.pop_back();
