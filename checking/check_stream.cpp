@@ -14,8 +14,13 @@ constexpr auto missingFileMessage = cp866("Отсутствует файл ");
 constexpr auto openErrorMessage = cp866("Ошибка открытия файла ");
 constexpr auto readErrorMessage = cp866("Ошибка чтения файла");
 constexpr auto readPastEndMessage = cp866("Чтение после конца файла");
+constexpr auto readBeforeStartupMessage = cp866("Чтение до начала проверки");
 // How messages name standard input, which has no file name of its own.
 constexpr std::string_view standardInputName = "stdin";
+
+// Startup opens the checked files before the checker may read them: a read
+// with none opened comes before it.
+bool anyStreamAttached = false;
 
 }  // namespace
 
@@ -35,6 +40,7 @@ void CheckStream::openStandardInput(StreamRole role) {
 
 void CheckStream::attach(const BoundedText& name, const platform::OpenedFile& opened,
                          StreamRole role) {
+  anyStreamAttached = true;
   name_ = name;
   role_ = role;
   next_ = filled_ = 0;
@@ -60,7 +66,9 @@ void CheckStream::close() {
   file_ = noHandle;
 }
 
-void CheckStream::streamError(ResultCode code, std::string_view message) const {
+void CheckStream::streamError(ResultCode code, TextArgument message) const {
+  // Every read that finds nothing ends here, so this costs the readers nothing.
+  if (!anyStreamAttached) finishCheck(verdictCheckFailed, readBeforeStartupMessage);
   if (role_ == roleOutput) finishCheck(code, message);
   BoundedText blamed(message);
   blamed.append(" (").append(name_.view()).append(")");

@@ -5,6 +5,7 @@
 #include "checking/check_files.h"
 #include "checking/cp866.h"
 #include "checking/protocol.h"
+#include "checking/unverdicted_end.h"
 #include "platform/process.h"
 
 namespace checking {
@@ -34,6 +35,8 @@ void failWithUsage(std::string_view parameters) {
 
 void startup(int argc, char** argv) {
   platform::recordCommandLine(argc, argv);
+  // From here on the process ends through a verdict, or as a failure.
+  platform::guardProcessEnd(failUnverdictedEnd);
   const CheckedFiles files = protocol::readCommandLine();
   nameCheckedFiles(files);
   inputStream.open(files.input, roleInput);

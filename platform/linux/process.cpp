@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdlib>
+#include <exception>
 
 #include "platform/linux/descriptors.h"
 #include "platform/linux/start_state.h"
@@ -27,6 +29,23 @@ void occupyStandardDescriptors() {
     const int placeholder = ::open("/dev/null", O_RDWR);
     if (placeholder >= linux_io::standardDescriptors) ::close(placeholder);
   }
+}
+
+void (*otherEndHandler)(OtherEnd) = nullptr;
+
+void onExit() { otherEndHandler(OtherEnd::exited); }
+
+[[noreturn]] void onTerminate() {
+  otherEndHandler(OtherEnd::terminated);
+  std::abort();
+}
+
+void onAbortSignal(int /*signal*/) {
+  otherEndHandler(OtherEnd::aborted);
+  // Back from the handler, the signal ends the process as it would have: the
+  // raise waits while the signal is blocked, until this handler returns.
+  ::signal(SIGABRT, SIG_DFL);
+  ::raise(SIGABRT);
 }
 
 }  // namespace
@@ -53,7 +72,19 @@ const char* parameter(int index) {
   return arguments[index];
 }
 
+// _exit, not exit: the exit handlers, the guard's among them, are for ends
+// that no verdict decided.
 void endProcess(std::uint8_t status) { ::_exit(status); }
+
+void guardProcessEnd(void (*handler)(OtherEnd end)) {
+  otherEndHandler = handler;
+  std::atexit(onExit);
+  std::set_terminate(onTerminate);
+  struct sigaction onAbort = {};
+  onAbort.sa_handler = onAbortSignal;
+  sigemptyset(&onAbort.sa_mask);
+  ::sigaction(SIGABRT, &onAbort, nullptr);
+}
 
 bool linux_start::wasOpenAtStart(int standardDescriptor) {
   return openAtStart[static_cast<std::size_t>(standardDescriptor)];

@@ -1,7 +1,10 @@
 #include "platform/process.h"
 
 #include <array>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 
 #include "platform/windows/console_state.h"
 #include "platform/windows/wide_names.h"
@@ -45,6 +48,22 @@ int takeCommandLine() {
   return count;
 }
 
+void (*otherEndHandler)(OtherEnd) = nullptr;
+
+void onExit() { otherEndHandler(OtherEnd::exited); }
+
+[[noreturn]] void onTerminate() {
+  otherEndHandler(OtherEnd::terminated);
+  std::abort();
+}
+
+void onAbortSignal(int /*signal*/) {
+  otherEndHandler(OtherEnd::aborted);
+  // The C runtime has reset the handler before calling it: the abort goes on
+  // as it would have.
+  std::raise(SIGABRT);
+}
+
 }  // namespace
 
 void recordCommandLine(int /*argc*/, char** /*argv*/) {
@@ -63,9 +82,18 @@ const char* parameter(int index) {
   return text;
 }
 
+// ExitProcess may run the C runtime's exit tables, and the guard's handler
+// with them: by then a verdict was given, and the handler does nothing.
 void endProcess(std::uint8_t status) {
   windows_console::restoreColours();
   ::ExitProcess(status);
+}
+
+void guardProcessEnd(void (*handler)(OtherEnd end)) {
+  otherEndHandler = handler;
+  std::atexit(onExit);
+  std::set_terminate(onTerminate);
+  std::signal(SIGABRT, onAbortSignal);
 }
 
 }  // namespace platform
