@@ -18,6 +18,7 @@ namespace {
 int argumentCount = 0;
 char** arguments = nullptr;
 std::array<bool, linux_io::standardDescriptors> openAtStart{};
+bool commandLineRecorded = false;
 
 // A checker started with standard input, output or error closed would hand
 // those numbers to the files it opens, and a report meant for standard error
@@ -63,6 +64,7 @@ void recordCommandLine(int argc, char** argv) {
   ::signal(SIGTTOU, SIG_IGN);
   argumentCount = argc;
   arguments = argv;
+  commandLineRecorded = true;
 }
 
 int parameterCount() { return argumentCount > 0 ? argumentCount - 1 : 0; }
@@ -87,6 +89,9 @@ void guardProcessEnd(void (*handler)(OtherEnd end)) {
 }
 
 bool linux_start::wasOpenAtStart(int standardDescriptor) {
+  // A check that ends before startup (a stream read too early) has opened
+  // nothing yet: the descriptors are still as the process got them.
+  if (!commandLineRecorded) return ::fcntl(standardDescriptor, F_GETFD) >= 0;
   return openAtStart[static_cast<std::size_t>(standardDescriptor)];
 }
 
