@@ -82,7 +82,7 @@ class SetterRun {
     folder_.write("in.txt", "");
     folder_.write("out.txt", output);
     folder_.write("ans.txt", "");
-    run_.executable = std::string(SETTER_DIR) + "/setter-" + protocol;
+    run_.executable = e2e::programBinary("setter-" + protocol);
     run_.programName = "setter-" + protocol;
     run_.controllingTerminal = false;
     run_.environment.push_back("SETTER_WAY_OUT=" + way);
