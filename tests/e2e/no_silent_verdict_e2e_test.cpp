@@ -46,7 +46,7 @@ struct WayOut {
   const char* name;     // the setter's SETTER_WAY_OUT
   std::string comment;  // of the failure, UTF-8
   bool afterStartup = true;
-  bool runtimeReportsFirst = false;  // the C runtime writes to standard error before the check
+  bool runtimeReports = false;  // the C runtime writes to standard error too
 };
 
 std::vector<WayOut> waysOut() {
@@ -166,10 +166,11 @@ TEST_P(NoSilentVerdict, FailsTheCheckInTheProtocolsOwnTerms) {
   const std::string report = failureReport(protocol, way.comment);
   EXPECT_EQ(run.result.exitStatus, protocol.failed);
   EXPECT_EQ(run.result.standardOutput, "");
-  if (way.runtimeReportsFirst) {
+  if (way.runtimeReports) {
     EXPECT_NE(run.result.standardError.find("Assertion"), std::string::npos)
         << run.result.standardError;
-    EXPECT_TRUE(run.result.standardError.ends_with(report)) << run.result.standardError;
+    // Before the report or after it, as the runtime flushes it.
+    EXPECT_NE(run.result.standardError.find(report), std::string::npos) << run.result.standardError;
   } else {
     EXPECT_EQ(run.result.standardError, report);
   }
