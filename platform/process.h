@@ -23,10 +23,12 @@ enum class OtherEnd : std::uint8_t {
   aborted,     // abort, a failed assert: SIGABRT
 };
 
+using OtherEndHandler = void (*)(OtherEnd end);
+
 // From now on `handler` is called on each such end, before anything else
 // happens there; for `aborted` it runs in the signal's handler. It either ends
 // the process through endProcess or returns, and then the end takes its own
 // course (an abort is still an abort).
-void guardProcessEnd(void (*handler)(OtherEnd end));
+void guardProcessEnd(OtherEndHandler handler);
 
 }  // namespace platform

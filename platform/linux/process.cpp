@@ -32,7 +32,7 @@ void occupyStandardDescriptors() {
   }
 }
 
-void (*otherEndHandler)(OtherEnd) = nullptr;
+OtherEndHandler otherEndHandler = nullptr;
 
 void onExit() { otherEndHandler(OtherEnd::exited); }
 
@@ -78,7 +78,7 @@ const char* parameter(int index) {
 // that no verdict decided.
 void endProcess(std::uint8_t status) { ::_exit(status); }
 
-void guardProcessEnd(void (*handler)(OtherEnd end)) {
+void guardProcessEnd(OtherEndHandler handler) {
   otherEndHandler = handler;
   std::atexit(onExit);
   std::set_terminate(onTerminate);

@@ -31,7 +31,7 @@ struct World {
   std::string console;
   std::string standardOutput;
   std::string standardError;
-  ProcessEndHandler processEndHandler = nullptr;
+  platform::OtherEndHandler processEndHandler = nullptr;
 };
 
 World& world() {
@@ -79,7 +79,7 @@ const std::string& standardError() { return world().standardError; }
 
 int openFileCount() { return static_cast<int>(world().open.size()); }
 
-ProcessEndHandler processEndHandler() { return world().processEndHandler; }
+platform::OtherEndHandler processEndHandler() { return world().processEndHandler; }
 
 }  // namespace standin
 
@@ -187,6 +187,6 @@ void endProcess(std::uint8_t status) { throw standin::ProcessEnded{status}; }
 
 // Tests and fuzz targets run many checks in one process, and end each by an
 // exception: nothing of the process is guarded, the handler only recorded.
-void guardProcessEnd(void (*handler)(OtherEnd end)) { world().processEndHandler = handler; }
+void guardProcessEnd(OtherEndHandler handler) { world().processEndHandler = handler; }
 
 }  // namespace platform

@@ -77,7 +77,6 @@ const std::map<std::string, std::string>& writtenFiles();
 int openFileCount();
 
 // The handler that platform::guardProcessEnd was last given, or null.
-using ProcessEndHandler = void (*)(platform::OtherEnd end);
-ProcessEndHandler processEndHandler();
+platform::OtherEndHandler processEndHandler();
 
 }  // namespace standin

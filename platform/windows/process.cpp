@@ -48,7 +48,7 @@ int takeCommandLine() {
   return count;
 }
 
-void (*otherEndHandler)(OtherEnd) = nullptr;
+OtherEndHandler otherEndHandler = nullptr;
 
 void onExit() { otherEndHandler(OtherEnd::exited); }
 
@@ -89,7 +89,7 @@ void endProcess(std::uint8_t status) {
   ::ExitProcess(status);
 }
 
-void guardProcessEnd(void (*handler)(OtherEnd end)) {
+void guardProcessEnd(OtherEndHandler handler) {
   otherEndHandler = handler;
   std::atexit(onExit);
   std::set_terminate(onTerminate);

@@ -39,7 +39,7 @@ TEST_F(ProcessEndTest, AnEndAfterTheVerdictReportsNothingMore) {
   const auto end = runUntilEnd([] { checking::finishCheck(checking::verdictOk); });
   ASSERT_EQ(end.status, 0);
   const std::string reported = standin::consoleTranscript();
-  const standin::ProcessEndHandler handler = standin::processEndHandler();
+  const platform::OtherEndHandler handler = standin::processEndHandler();
   ASSERT_NE(handler, nullptr);
   for (const platform::OtherEnd way :
        {platform::OtherEnd::exited, platform::OtherEnd::terminated, platform::OtherEnd::aborted}) {

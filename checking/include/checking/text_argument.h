@@ -16,6 +16,11 @@ namespace checking {
 // the compiler's error shows its name: write the text as cp866("...").
 inline void use_cp866_for_non_ascii_text() {}
 
+// What a string_view can be made of, but a character array, which the
+// literal's own constructor takes.
+template <typename Text>
+concept ViewOfText = std::convertible_to<const Text&, std::string_view> && !std::is_array_v<Text>;
+
 class TextArgument {
  public:
   constexpr TextArgument() = default;
@@ -29,10 +34,8 @@ class TextArgument {
   }
 
   // Anything that is CP866 already: a string_view, a cp866("...") literal.
-  template <typename Text>
-  requires std::convertible_to<const Text&, std::string_view> &&
-      (!std::is_array_v<Text>)constexpr TextArgument(const Text& text)
-      : text_(text) {}
+  template <ViewOfText Text>
+  constexpr TextArgument(const Text& text) : text_(text) {}
 
   constexpr std::string_view view() const { return text_; }
 
