@@ -55,7 +55,8 @@ std::vector<WayOut> waysOut() {
       {"exit", noVerdict},
       {"at", uncaughtPrefix + outOfRangeWhat()},
       {"throw42", "Необработанное исключение"},
-      // CP866 bytes, no UTF-8: taken as CP866, as a file name is.
+      // Taken as a file name is: UTF-8 when it is UTF-8, else CP866 bytes.
+      {"utf8-what", uncaughtPrefix + "Ошибка"},
       {"cp866-what", uncaughtPrefix + "Ошибка"},
       {"long-what", boundedLongWhat()},
       {"assert", aborted, true, true},

@@ -20,7 +20,8 @@ namespace {
 
 constexpr auto wrongMessage = checking::cp866("Неверно");
 
-// What an exception says when it holds no UTF-8: CP866 bytes, "Ошибка".
+// What an exception says, as UTF-8 and as CP866 bytes, which are no UTF-8.
+constexpr std::string_view utf8What = "Ошибка";
 constexpr std::string_view cp866What = "\x8E\xE8\xA8\xA1\xAA\xA0";
 // Longer than any message: what is shown of it is bounded.
 constexpr std::size_t longWhatLength = 1000;
@@ -32,6 +33,7 @@ void leave(std::string_view way) {
   if (way == "exit") std::exit(0);
   if (way == "at") static_cast<void>(std::vector<int>(1).at(5));
   if (way == "throw42") throw 42;
+  if (way == "utf8-what") throw std::runtime_error(std::string(utf8What));
   if (way == "cp866-what") throw std::runtime_error(std::string(cp866What));
   if (way == "long-what") throw std::runtime_error(std::string(longWhatLength, 'x'));
   if (way == "assert") failAnAssert();
