@@ -22,6 +22,10 @@ constexpr std::string_view standardInputName = "stdin";
 // with none opened comes before it.
 bool anyStreamAttached = false;
 
+[[noreturn]] void failReadBeforeStartup() {
+  finishCheck(verdictCheckFailed, readBeforeStartupMessage);
+}
+
 }  // namespace
 
 // The stream holds the platform's handle without knowing the platform.
@@ -68,7 +72,7 @@ void CheckStream::close() {
 
 void CheckStream::streamError(ResultCode code, TextArgument message) const {
   // Every read that finds nothing ends here, so this costs the readers nothing.
-  if (!anyStreamAttached) finishCheck(verdictCheckFailed, readBeforeStartupMessage);
+  if (!anyStreamAttached) failReadBeforeStartup();
   if (role_ == roleOutput) finishCheck(code, message);
   BoundedText blamed(message);
   blamed.append(" (").append(name_.view()).append(")");
@@ -76,6 +80,9 @@ void CheckStream::streamError(ResultCode code, TextArgument message) const {
 }
 
 bool CheckStream::atEndAfterBlanks() {
+  // Also the test of an accepted verdict: before startup it would find an
+  // empty output and accept.
+  if (!anyStreamAttached) failReadBeforeStartup();
   StreamReader::skipBlanks(*this);
   return atEnd();
 }

@@ -63,6 +63,8 @@ std::vector<WayOut> waysOut() {
       {"terminate", aborted},
       {"abort", aborted},
       {"read-before-startup", "Чтение до начала проверки", false},
+      // An accepted verdict reads the output for trailing data.
+      {"verdict-before-startup", "Чтение до начала проверки", false},
   };
 }
 

@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   const char* chosen = std::getenv("SETTER_WAY_OUT");
   const std::string_view way = chosen == nullptr ? "" : chosen;
   if (way == "read-before-startup") static_cast<void>(checking::readInt32(checking::outputStream));
+  if (way == "verdict-before-startup") checking::finishCheck(checking::verdictOk);
   checking::startup(argc, argv);
   const std::int32_t x = checking::readInt32(checking::outputStream);
   if (x != 1) checking::finishCheck(checking::verdictWrongAnswer, wrongMessage);
