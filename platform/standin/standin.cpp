@@ -31,6 +31,7 @@ struct World {
   std::string console;
   std::string standardOutput;
   std::string standardError;
+  platform::OtherEndHandler processEndHandler = nullptr;
 };
 
 World& world() {
@@ -77,6 +78,8 @@ const std::string& standardOutput() { return world().standardOutput; }
 const std::string& standardError() { return world().standardError; }
 
 int openFileCount() { return static_cast<int>(world().open.size()); }
+
+platform::OtherEndHandler processEndHandler() { return world().processEndHandler; }
 
 }  // namespace standin
 
@@ -184,5 +187,9 @@ const char* parameter(int index) {
 }
 
 void endProcess(std::uint8_t status) { throw standin::ProcessEnded{status}; }
+
+// Tests and fuzz targets run many checks in one process, and end each by an
+// exception: nothing of the process is guarded, the handler only recorded.
+void guardProcessEnd(OtherEndHandler handler) { world().processEndHandler = handler; }
 
 }  // namespace platform

@@ -1,8 +1,11 @@
 #include "platform/process.h"
 
 #include <array>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <exception>
 #include <string_view>
 
 #include "platform/windows/command_line.h"
@@ -51,6 +54,22 @@ int takeCommandLine() {
   return static_cast<int>(count);
 }
 
+OtherEndHandler otherEndHandler = nullptr;
+
+void onExit() { otherEndHandler(OtherEnd::exited); }
+
+[[noreturn]] void onTerminate() {
+  otherEndHandler(OtherEnd::terminated);
+  std::abort();
+}
+
+void onAbortSignal(int /*signal*/) {
+  otherEndHandler(OtherEnd::aborted);
+  // The C runtime has reset the handler before calling it: the abort goes on
+  // as it would have.
+  std::raise(SIGABRT);
+}
+
 }  // namespace
 
 void recordCommandLine(int /*argc*/, char** /*argv*/) {
@@ -69,6 +88,15 @@ const char* parameter(int index) {
   return text;
 }
 
+// ExitProcess may run the C runtime's exit tables, and the guard's handler
+// with them: by then a verdict was given, and the handler does nothing.
 void endProcess(std::uint8_t status) { ::ExitProcess(status); }
+
+void guardProcessEnd(OtherEndHandler handler) {
+  otherEndHandler = handler;
+  std::atexit(onExit);
+  std::set_terminate(onTerminate);
+  std::signal(SIGABRT, onAbortSignal);
+}
 
 }  // namespace platform
