@@ -142,7 +142,7 @@ const Protocol protocols[] = {
 std::string firstCharacters(std::string_view utf8, std::size_t count) {
   std::size_t bytes = 0;
   for (; count > 0 && bytes < utf8.size(); --count) {
-    bytes += checking::decodeUtf8(utf8.substr(bytes)).length;
+    bytes += checking_text::decodeUtf8(utf8.substr(bytes)).length;
   }
   return std::string(utf8.substr(0, bytes));
 }
@@ -166,7 +166,9 @@ TEST_P(NoSilentVerdict, FailsTheCheckInTheProtocolsOwnTerms) {
   const Protocol& protocol = std::get<0>(GetParam());
   const WayOut& way = std::get<1>(GetParam());
   const SetterResult run = SetterRun(protocol.name, way.name, outputWithTrailingData).start();
-  const std::string report = failureReport(protocol, way.comment);
+  const bool icpc = std::string(protocol.name) == "icpc";
+  // ICPC says a failure once, in judgeerror.txt, once the folder is known.
+  const std::string report = icpc && way.afterStartup ? "" : failureReport(protocol, way.comment);
   EXPECT_EQ(run.result.exitStatus, protocol.failed);
   EXPECT_EQ(run.result.standardOutput, "");
   if (way.runtimeReports) {
@@ -177,7 +179,7 @@ TEST_P(NoSilentVerdict, FailsTheCheckInTheProtocolsOwnTerms) {
   } else {
     EXPECT_EQ(run.result.standardError, report);
   }
-  if (std::string(protocol.name) == "icpc") {
+  if (icpc) {
     // Before startup the feedback folder is not known yet.
     EXPECT_EQ(run.judgeError, way.afterStartup ? "ОШИБКА " + way.comment + "\n" : "<none>");
     EXPECT_EQ(run.judgeMessage, "<none>");

@@ -2,11 +2,12 @@
 # non-ASCII literal, which must fail with an error naming the cure, and with
 # the texts that must compile.
 #
-#   cmake -DCOMPILER=<c++> -DINCLUDE=<checking/include> -DENTRY=<AT_...> -P check_guard.cmake
+#   cmake -DCOMPILER=<c++> -DINCLUDE=<include folders> -DENTRY=<AT_...> -P check_guard.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(source ${CMAKE_CURRENT_LIST_DIR}/message_at_entry.cpp)
-set(compile ${COMPILER} -std=c++20 -fsyntax-only -I${INCLUDE} -D${ENTRY} ${source})
+list(TRANSFORM INCLUDE PREPEND -I OUTPUT_VARIABLE include_flags)
+set(compile ${COMPILER} -std=c++20 -fsyntax-only ${include_flags} -D${ENTRY} ${source})
 set(cure use_cp866_for_non_ascii_text)
 
 execute_process(COMMAND ${compile} -DNON_ASCII_LITERAL RESULT_VARIABLE status
