@@ -1,6 +1,8 @@
 #include "craters/crater_picture.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -24,6 +26,28 @@ using namespace picture;
 constexpr double swatchSize = 14;
 constexpr double swatchGap = 6;
 constexpr double legendGap = 14;
+// However thin a group's lines, its swatch is outlined this wide, so that it
+// shows on white.
+constexpr double swatchLine = 2;
+// The notes under the legend: how far a list that could not be read was
+// read, and the numbers that found no place in the plot.
+constexpr double firstNoteBaseline = legendBaseline + 24;
+constexpr double noteDescent = 10;
+constexpr char quote = '"';
+
+// The longest picture: the message line three times (the title, the verdict
+// and the token it quotes), every character escaped; each crater of a full
+// table with a cross and its number aside; and the page's own markup, under
+// 3 KiB without a crater, the overshoot and the notes included.
+constexpr std::size_t pageMarkup = 8 * 1024;
+constexpr std::size_t longestPicture =
+    3 * checking::MessageLine::capacity * longestEscape +
+    craterCapacity * (longestCraterMarkup + longestNumberMarkup) + pageMarkup;
+constexpr std::size_t pictureCapacity = 320 * 1024;
+static_assert(longestPicture <= pictureCapacity, "the longest picture fits its buffer");
+
+// Process-wide, as the checked files' buffers are: not on the stack.
+std::array<char, pictureCapacity> pictureBuffer;
 
 std::string_view colourOf(const Verdict& verdict) {
   switch (verdict.colour) {
@@ -96,7 +120,7 @@ double drawSwatch(SvgWriter& svg, double x, const Paint& paint, std::string_view
   svg.markup("<rect x=\"").number(x).markup("\" y=\"").number(legendBaseline - swatchSize + 2);
   svg.markup("\" width=\"").number(swatchSize).markup("\" height=\"").number(swatchSize);
   svg.markup("\"");
-  writePaint(svg, paint, 1);
+  writePaint(svg, {paint.fill, paint.stroke, std::max(paint.linePixels, swatchLine)}, 1);
   svg.markup("/>\n");
   return writeLegendLabel(svg, x, label);
 }
@@ -122,26 +146,80 @@ void drawLegend(SvgWriter& svg) {
   svg.markup("</g>\n");
 }
 
+// A wrong format met in the answer, not before it: the output was there.
+bool readingStopped(const Verdict& verdict) {
+  return verdict.code == checking::verdictWrongFormat &&
+         nestingRecord.stage != NestingStage::tableUnread;
+}
+
+// The token the message quotes, between its first and its last quote; what
+// follows the first when a long token cut the closing one off.
+std::string_view quotedToken(std::string_view line) {
+  const std::size_t opening = line.find(quote);
+  if (opening == std::string_view::npos) return {};
+  const std::size_t closing = line.rfind(quote);
+  return line.substr(opening + 1,
+                     closing == opening ? std::string_view::npos : closing - opening - 1);
+}
+
+void writeWhereReadingStopped(SvgWriter& svg) {
+  const NestingRecord& record = nestingRecord;
+  if (record.stage == NestingStage::tableRead) {
+    svg.markup("Чтение вывода остановилось на числе кратеров");
+  } else if (record.stage == NestingStage::countsRead) {
+    svg.markup("Чтение вывода остановилось на первом номере списка");
+  } else {
+    const int listLength = std::max<int>(record.contestantCount, 1);
+    svg.markup("Прочитано номеров списка: ").integer(record.numbersRead).markup(" из ");
+    svg.integer(listLength);
+    if (record.numbersRead >= listLength) {
+      svg.markup(" — список прочитан весь, за ним в выводе лишнее");
+    } else {
+      svg.markup(" — чтение остановилось на ").integer(record.numbersRead + 1).markup("-м");
+    }
+  }
+}
+
+// How far the answer was read, and the token where reading stopped.
+void drawReadingMark(SvgWriter& svg, std::string_view line) {
+  svg.markup("<text id=\"reading\" x=\"").number(plotLeft).markup("\" y=\"");
+  svg.number(firstNoteBaseline).markup("\" font-size=\"").number(labelSize);
+  svg.markup("\" font-weight=\"bold\" fill=\"").markup(failedColour);
+  svg.markup("\" xml:space=\"preserve\">");
+  writeWhereReadingStopped(svg);
+  const std::string_view token = quotedToken(line);
+  if (!token.empty()) svg.markup(": «<tspan id=\"token\">").text(token).markup("</tspan>»");
+  svg.markup("</text>\n");
+}
+
 // The verdict and what the check read on top, the plot with the numbers and
-// the overshoot over it, the scale bar and the legend under it.
+// the overshoot over it, the scale bar, the legend and the notes under it.
 void drawPicture(SvgWriter& svg, const Verdict& verdict) {
   const checking::MessageLine line(verdict);
   const View view = fittedView();
+  const NumberLayout numbers(view);
+  const bool marked = readingStopped(verdict);
+  const int notes = (marked ? 1 : 0) + numbers.asideLines();
+  const double height =
+      notes == 0 ? pageHeight : firstNoteBaseline + (notes - 1) * noteLineHeight + noteDescent;
   svg.markup("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   svg.markup("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"").number(pageWidth);
-  svg.markup("\" height=\"").number(pageHeight).markup("\" viewBox=\"0 0 ").number(pageWidth);
-  svg.markup(" ").number(pageHeight).markup("\" font-family=\"sans-serif\">\n");
+  svg.markup("\" height=\"").number(height).markup("\" viewBox=\"0 0 ").number(pageWidth);
+  svg.markup(" ").number(height).markup("\" font-family=\"sans-serif\">\n");
   svg.markup("<title>").text(line.view()).markup("</title>\n");
   svg.markup("<rect width=\"100%\" height=\"100%\" fill=\"").markup(backgroundColour);
   svg.markup("\"/>\n");
   drawVerdict(svg, verdict, line.view());
   drawFacts(svg);
+  drawPlotFrame(svg);
+  drawLeaders(svg, numbers);
   drawPlot(svg, view);
-  NumberPlaces places;
-  drawCraterNumbers(svg, view, places);
-  drawOvershoot(svg, view, places);
+  drawCraterNumbers(svg, numbers);
+  drawOvershoot(svg, view, numbers);
   drawScaleBar(svg, view);
   drawLegend(svg);
+  if (marked) drawReadingMark(svg, line.view());
+  drawAsideNumbers(svg, numbers, firstNoteBaseline + (marked ? noteLineHeight : 0));
   svg.markup("</svg>\n");
 }
 
@@ -149,11 +227,10 @@ void drawPicture(SvgWriter& svg, const Verdict& verdict) {
 
 bool writeCraterPicture(const char* path, const Verdict& verdict,
                         std::span<const platform::GuardedFile> guarded) {
-  const platform::FileHandle file = platform::createNewFile(path, guarded);
-  if (file == platform::noFile) return false;
-  SvgWriter svg(file);
+  SvgWriter svg(pictureBuffer);
   drawPicture(svg, verdict);
-  return platform::closeNewFile(file, svg.flush());
+  const std::string_view picture = svg.content();
+  return !picture.empty() && platform::writeNewFile(path, picture, guarded);
 }
 
 }  // namespace craters

@@ -139,7 +139,7 @@ struct Placement {
 // numbers, else the first inside the plot; the plot's upper left corner
 // when none is.
 Placement overshootPlacement(const View& view, const Crater& failed, double width,
-                             const NumberPlaces& places) {
+                             const NumberLayout& places) {
   const double x = coordinate(failed.x);
   const double y = coordinate(failed.y);
   const double radius = radiusDrawn(failed);
@@ -165,7 +165,7 @@ Placement overshootPlacement(const View& view, const Crater& failed, double widt
 
 // The lines twice: first as a broad halo in the background colour, then
 // over it, so that they stay legible across the circles beneath.
-void drawOvershoot(SvgWriter& svg, const View& view, const NumberPlaces& places) {
+void drawOvershoot(SvgWriter& svg, const View& view, const NumberLayout& places) {
   if (nestingRecord.notNested == noCrater) return;
   const Overshoot overshoot = Overshoot::of(nestingRecord);
   const Placement at = overshootPlacement(view, craterTable.row(overshoot.failed),

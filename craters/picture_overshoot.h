@@ -10,6 +10,6 @@ namespace craters::picture {
 
 // Nothing when no crater failed. Keeps clear of the crater numbers in
 // `places` where it can.
-void drawOvershoot(SvgWriter& svg, const View& view, const NumberPlaces& places);
+void drawOvershoot(SvgWriter& svg, const View& view, const NumberLayout& places);
 
 }  // namespace craters::picture
