@@ -34,6 +34,8 @@ constexpr double swatchLine = 2;
 constexpr double firstNoteBaseline = legendBaseline + 24;
 constexpr double noteDescent = 10;
 constexpr char quote = '"';
+// The most of a quoted token the mark shows, so that it stays on the page.
+constexpr std::size_t longestTokenShown = 40;
 
 // The longest picture: the message line three times (the title, the verdict
 // and the token it quotes), every character escaped; each crater of a full
@@ -162,6 +164,22 @@ std::string_view quotedToken(std::string_view line) {
                      closing == opening ? std::string_view::npos : closing - opening - 1);
 }
 
+// The UTF-8 text up to its `count`th character.
+std::string_view firstCharacters(std::string_view utf8, std::size_t count) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const bool starts = (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
+    if (starts && characters++ == count) return utf8.substr(0, i);
+  }
+  return utf8;
+}
+
+void writeQuotedToken(SvgWriter& svg, std::string_view token) {
+  const std::string_view shown = firstCharacters(token, longestTokenShown);
+  svg.markup(": «<tspan id=\"token\">").text(shown).markup("</tspan>");
+  svg.markup(shown.size() < token.size() ? "…»" : "»");
+}
+
 void writeWhereReadingStopped(SvgWriter& svg) {
   const NestingRecord& record = nestingRecord;
   if (record.stage == NestingStage::tableRead) {
@@ -188,7 +206,7 @@ void drawReadingMark(SvgWriter& svg, std::string_view line) {
   svg.markup("\" xml:space=\"preserve\">");
   writeWhereReadingStopped(svg);
   const std::string_view token = quotedToken(line);
-  if (!token.empty()) svg.markup(": «<tspan id=\"token\">").text(token).markup("</tspan>»");
+  if (!token.empty()) writeQuotedToken(svg, token);
   svg.markup("</text>\n");
 }
 

@@ -38,7 +38,7 @@ inline constexpr std::string_view firstColour = "#3366cc";
 inline constexpr std::string_view passedColour = "#1a9850";
 inline constexpr std::string_view failedColour = "#d7301f";
 // Dark enough that a swatch, a cross or a lone circle shows on white.
-inline constexpr std::string_view tableColour = "#959595";
+inline constexpr std::string_view tableColour = "#939393";
 // The console's light cyan and yellow, dark enough to read on white.
 inline constexpr std::string_view trailingDataColour = "#0e8a8a";
 inline constexpr std::string_view partialColour = "#b8860b";
