@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "craters/nesting_record.h"
 
@@ -52,7 +53,7 @@ Disc discOf(const View& view, int row) {
 // nearest side or corner.
 NumberLabel labelAt(const Disc& disc, const std::array<double, 2>& direction, double distance,
                     bool inwards, int row) {
-  const double length = std::hypot(direction[0], direction[1]);
+  const double length = direction[0] != 0 && direction[1] != 0 ? std::numbers::sqrt2 : 1;
   const double side = inwards ? -1 : 1;
   const double edgeX = disc.x + direction[0] / length * disc.radius;
   const double edgeY = disc.y + direction[1] / length * disc.radius;
@@ -61,6 +62,39 @@ NumberLabel labelAt(const Disc& disc, const std::array<double, 2>& direction, do
   const double x = pointX + side * direction[0] * halfWidth(row);
   const double y = pointY + numberSize / 2 + side * direction[1] * numberSize / 2;
   return {NumberSpot::beside, x, y, edgeX, edgeY};
+}
+
+// The whole pixels of the plot from `from` to `to` page pixels along one
+// side: [first, last).
+struct PixelSpan {
+  std::size_t first;
+  std::size_t last;
+};
+
+PixelSpan pixelsOf(double from, double to, double plotStart) {
+  const double side = static_cast<double>(CoveredPixels::side);
+  const double first = std::clamp(std::floor(from - plotStart), 0.0, side);
+  const double last = std::clamp(std::ceil(to - plotStart), 0.0, side);
+  return {static_cast<std::size_t>(first), static_cast<std::size_t>(last)};
+}
+
+// Visits the words of the box's pixels with the mask of its bits in each,
+// while `visit` returns true.
+template <typename Visit>
+void forEachWord(const PageBox& box, Visit visit) {
+  constexpr std::size_t bits = CoveredPixels::wordBits;
+  const PixelSpan columns = pixelsOf(box.left, box.right, plotLeft);
+  const PixelSpan rows = pixelsOf(box.top, box.bottom, plotTop);
+  if (columns.first >= columns.last) return;
+  for (std::size_t row = rows.first; row < rows.last; ++row) {
+    for (std::size_t word = columns.first / bits; word <= (columns.last - 1) / bits; ++word) {
+      const std::size_t from = std::max(columns.first, word * bits) - word * bits;
+      const std::size_t to = std::min(columns.last, (word + 1) * bits) - word * bits;
+      const std::uint64_t upTo = to == bits ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
+      const std::uint64_t mask = upTo & ~((std::uint64_t{1} << from) - 1);
+      if (!visit(row * CoveredPixels::wordsPerRow + word, mask)) return;
+    }
+  }
 }
 
 template <typename Visit>
@@ -141,14 +175,27 @@ NumberLayout::NumberLayout(const View& view) {
   }
 }
 
-bool NumberLayout::clear(const PageBox& box) const {
-  return std::none_of(boxes_.begin(), boxes_.begin() + static_cast<std::ptrdiff_t>(count_),
-                      [&box](const PageBox& placed) { return box.overlaps(placed); });
+bool CoveredPixels::anyIn(const PageBox& box) const {
+  bool any = false;
+  forEachWord(box, [this, &any](std::size_t word, std::uint64_t mask) {
+    any = (bits_[word] & mask) != 0;
+    return !any;
+  });
+  return any;
 }
 
+void CoveredPixels::cover(const PageBox& box) {
+  forEachWord(box, [this](std::size_t word, std::uint64_t mask) {
+    bits_[word] |= mask;
+    return true;
+  });
+}
+
+bool NumberLayout::clear(const PageBox& box) const { return !covered_.anyIn(box); }
+
 bool NumberLayout::claim(const PageBox& box) {
-  if (count_ == boxes_.size() || !clear(box)) return false;
-  boxes_[count_++] = box;
+  if (!clear(box)) return false;
+  covered_.cover(box);
   return true;
 }
 
@@ -170,6 +217,9 @@ void NumberLayout::placeListed(const View& view, int row) {
     for (const auto& direction : directions) {
       if (tryPlace(labelAt(disc, direction, distance, false, row), row, step != 0)) return;
     }
+    // Inside a disc too small to hold the number there, a place inwards is
+    // one outwards on the other side, tried already.
+    if (2 * disc.radius < distance + numberSize) continue;
     for (const auto& direction : directions) {
       if (tryPlace(labelAt(disc, direction, distance, true, row), row, true)) return;
     }

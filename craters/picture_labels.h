@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "craters/crater_table.h"
@@ -26,9 +27,6 @@ struct PageBox {
   double top;
   double bottom;
 
-  bool overlaps(const PageBox& other) const {
-    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-  }
   bool insidePlot() const {
     return left >= plotLeft && right <= plotRight && top >= plotTop && bottom <= plotBottom;
   }
@@ -50,6 +48,23 @@ struct NumberLabel {
 // wide in pixels, so that it shows and a crater marked inside it still does.
 inline constexpr double firstMarkerRadius = 8;
 
+// The plot's pixels that numbers already cover, a bit each: whether a box is
+// free costs a few words, however many numbers stand.
+class CoveredPixels {
+ public:
+  // Both take whole pixels, a box's partly covered ones too; only the part
+  // of a box inside the plot counts.
+  bool anyIn(const PageBox& box) const;
+  void cover(const PageBox& box);
+
+  static constexpr std::size_t side = static_cast<std::size_t>(plotSize);
+  static constexpr std::size_t wordBits = 64;
+  static constexpr std::size_t wordsPerRow = (side + wordBits - 1) / wordBits;
+
+ private:
+  std::array<std::uint64_t, side * wordsPerRow> bits_{};
+};
+
 class NumberLayout {
  public:
   // Places every number for `view`: the failed crater's first, then the
@@ -69,8 +84,7 @@ class NumberLayout {
   void placeTable(const View& view, int row);
 
   std::array<NumberLabel, craterCapacity + 1> labels_{};
-  std::array<PageBox, craterCapacity + 1> boxes_{};
-  std::size_t count_ = 0;
+  CoveredPixels covered_;
 };
 
 // The lines out to numbers set apart from their craters, drawn under the
