@@ -1,7 +1,6 @@
 #include "craters/picture_labels.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numbers>
 
 #include "craters/nesting_record.h"
@@ -64,39 +63,6 @@ NumberLabel labelAt(const Disc& disc, const std::array<double, 2>& direction, do
   return {NumberSpot::beside, x, y, edgeX, edgeY};
 }
 
-// The whole pixels of the plot from `from` to `to` page pixels along one
-// side: [first, last).
-struct PixelSpan {
-  std::size_t first;
-  std::size_t last;
-};
-
-PixelSpan pixelsOf(double from, double to, double plotStart) {
-  const double side = static_cast<double>(CoveredPixels::side);
-  const double first = std::clamp(std::floor(from - plotStart), 0.0, side);
-  const double last = std::clamp(std::ceil(to - plotStart), 0.0, side);
-  return {static_cast<std::size_t>(first), static_cast<std::size_t>(last)};
-}
-
-// Visits the words of the box's pixels with the mask of its bits in each,
-// while `visit` returns true.
-template <typename Visit>
-void forEachWord(const PageBox& box, Visit visit) {
-  constexpr std::size_t bits = CoveredPixels::wordBits;
-  const PixelSpan columns = pixelsOf(box.left, box.right, plotLeft);
-  const PixelSpan rows = pixelsOf(box.top, box.bottom, plotTop);
-  if (columns.first >= columns.last) return;
-  for (std::size_t row = rows.first; row < rows.last; ++row) {
-    for (std::size_t word = columns.first / bits; word <= (columns.last - 1) / bits; ++word) {
-      const std::size_t from = std::max(columns.first, word * bits) - word * bits;
-      const std::size_t to = std::min(columns.last, (word + 1) * bits) - word * bits;
-      const std::uint64_t upTo = to == bits ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
-      const std::uint64_t mask = upTo & ~((std::uint64_t{1} << from) - 1);
-      if (!visit(row * CoveredPixels::wordsPerRow + word, mask)) return;
-    }
-  }
-}
-
 template <typename Visit>
 void forEachAside(const NumberLayout& layout, Visit visit) {
   const double titleWidth =
@@ -119,10 +85,12 @@ void forEachAside(const NumberLayout& layout, Visit visit) {
   }
 }
 
-void drawNumberGroup(SvgWriter& svg, const NumberLayout& layout, NumberSpot spot) {
+// The numbers that stand in the plot, of the listed craters or of the rest.
+void drawNumberGroup(SvgWriter& svg, const NumberLayout& layout, bool listed) {
   for (int row = 1; row <= craterCapacity; ++row) {
     const NumberLabel& label = layout.of(row);
-    if (label.spot != spot || roleOf(row) == Role::table) continue;
+    const bool inPlot = label.spot == NumberSpot::beside || label.spot == NumberSpot::leader;
+    if (!inPlot || (roleOf(row) != Role::table) != listed) continue;
     svg.markup("<text x=\"").number(label.x).markup("\" y=\"").number(label.y).markup("\">");
     svg.integer(row).markup("</text>\n");
   }
@@ -173,22 +141,6 @@ NumberLayout::NumberLayout(const View& view) {
   for (int row = 1; row <= craterCapacity; ++row) {
     if (roleOf(row) == Role::table) placeTable(view, row);
   }
-}
-
-bool CoveredPixels::anyIn(const PageBox& box) const {
-  bool any = false;
-  forEachWord(box, [this, &any](std::size_t word, std::uint64_t mask) {
-    any = (bits_[word] & mask) != 0;
-    return !any;
-  });
-  return any;
-}
-
-void CoveredPixels::cover(const PageBox& box) {
-  forEachWord(box, [this](std::size_t word, std::uint64_t mask) {
-    bits_[word] |= mask;
-    return true;
-  });
 }
 
 bool NumberLayout::clear(const PageBox& box) const { return !covered_.anyIn(box); }
@@ -249,15 +201,9 @@ void drawCraterNumbers(SvgWriter& svg, const NumberLayout& layout) {
   svg.markup(
       "\" stroke-linejoin=\"round\" paint-order=\"stroke\">\n<g id=\"listed-numbers\" fill=\"");
   svg.markup(inkColour).markup("\">\n");
-  drawNumberGroup(svg, layout, NumberSpot::beside);
-  drawNumberGroup(svg, layout, NumberSpot::leader);
+  drawNumberGroup(svg, layout, true);
   svg.markup("</g>\n<g id=\"table-numbers\" fill=\"").markup(tableNumberColour).markup("\">\n");
-  for (int row = 1; row <= craterCapacity; ++row) {
-    const NumberLabel& label = layout.of(row);
-    if (label.spot != NumberSpot::beside || roleOf(row) != Role::table) continue;
-    svg.markup("<text x=\"").number(label.x).markup("\" y=\"").number(label.y).markup("\">");
-    svg.integer(row).markup("</text>\n");
-  }
+  drawNumberGroup(svg, layout, false);
   svg.markup("</g>\n</g>\n");
 }
 

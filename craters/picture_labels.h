@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "craters/crater_table.h"
+#include "craters/picture_pixels.h"
 #include "craters/picture_style.h"
 #include "craters/picture_view.h"
 #include "craters/svg_writer.h"
@@ -19,18 +20,6 @@ namespace craters::picture {
 
 // Characters of UTF-8 text, for estimating its width.
 std::size_t characterCount(std::string_view utf8);
-
-// A rectangle of the page, in pixels.
-struct PageBox {
-  double left;
-  double right;
-  double top;
-  double bottom;
-
-  bool insidePlot() const {
-    return left >= plotLeft && right <= plotRight && top >= plotTop && bottom <= plotBottom;
-  }
-};
 
 enum class NumberSpot : std::uint8_t { none, beside, leader, aside };
 
@@ -47,23 +36,6 @@ struct NumberLabel {
 // The first listed crater, however small, is drawn as a ring at least this
 // wide in pixels, so that it shows and a crater marked inside it still does.
 inline constexpr double firstMarkerRadius = 8;
-
-// The plot's pixels that numbers already cover, a bit each: whether a box is
-// free costs a few words, however many numbers stand.
-class CoveredPixels {
- public:
-  // Both take whole pixels, a box's partly covered ones too; only the part
-  // of a box inside the plot counts.
-  bool anyIn(const PageBox& box) const;
-  void cover(const PageBox& box);
-
-  static constexpr std::size_t side = static_cast<std::size_t>(plotSize);
-  static constexpr std::size_t wordBits = 64;
-  static constexpr std::size_t wordsPerRow = (side + wordBits - 1) / wordBits;
-
- private:
-  std::array<std::uint64_t, side * wordsPerRow> bits_{};
-};
 
 class NumberLayout {
  public:
