@@ -12,6 +12,7 @@
 #include "craters/picture_labels.h"
 #include "craters/picture_overshoot.h"
 #include "craters/picture_plot.h"
+#include "craters/picture_reading.h"
 #include "craters/picture_style.h"
 #include "craters/picture_view.h"
 #include "craters/svg_writer.h"
@@ -29,13 +30,7 @@ constexpr double legendGap = 14;
 // However thin a group's lines, its swatch is outlined this wide, so that it
 // shows on white.
 constexpr double swatchLine = 2;
-// The notes under the legend: how far a list that could not be read was
-// read, and the numbers that found no place in the plot.
-constexpr double firstNoteBaseline = legendBaseline + 24;
 constexpr double noteDescent = 10;
-constexpr char quote = '"';
-// The most of a quoted token the mark shows, so that it stays on the page.
-constexpr std::size_t longestTokenShown = 40;
 
 // The longest picture: the message line three times (the title, the verdict
 // and the token it quotes), every character escaped; each crater of a full
@@ -148,68 +143,6 @@ void drawLegend(SvgWriter& svg) {
   svg.markup("</g>\n");
 }
 
-// A wrong format met in the answer, not before it: the output was there.
-bool readingStopped(const Verdict& verdict) {
-  return verdict.code == checking::verdictWrongFormat &&
-         nestingRecord.stage != NestingStage::tableUnread;
-}
-
-// The token the message quotes, between its first and its last quote; what
-// follows the first when a long token cut the closing one off.
-std::string_view quotedToken(std::string_view line) {
-  const std::size_t opening = line.find(quote);
-  if (opening == std::string_view::npos) return {};
-  const std::size_t closing = line.rfind(quote);
-  return line.substr(opening + 1,
-                     closing == opening ? std::string_view::npos : closing - opening - 1);
-}
-
-// The UTF-8 text up to its `count`th character.
-std::string_view firstCharacters(std::string_view utf8, std::size_t count) {
-  std::size_t characters = 0;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const bool starts = (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
-    if (starts && characters++ == count) return utf8.substr(0, i);
-  }
-  return utf8;
-}
-
-void writeQuotedToken(SvgWriter& svg, std::string_view token) {
-  const std::string_view shown = firstCharacters(token, longestTokenShown);
-  svg.markup(": «<tspan id=\"token\">").text(shown).markup("</tspan>");
-  svg.markup(shown.size() < token.size() ? "…»" : "»");
-}
-
-void writeWhereReadingStopped(SvgWriter& svg) {
-  const NestingRecord& record = nestingRecord;
-  if (record.stage == NestingStage::tableRead) {
-    svg.markup("Чтение вывода остановилось на числе кратеров");
-  } else if (record.stage == NestingStage::countsRead) {
-    svg.markup("Чтение вывода остановилось на первом номере списка");
-  } else {
-    const int listLength = std::max<int>(record.contestantCount, 1);
-    svg.markup("Прочитано номеров списка: ").integer(record.numbersRead).markup(" из ");
-    svg.integer(listLength);
-    if (record.numbersRead >= listLength) {
-      svg.markup(" — список прочитан весь, за ним в выводе лишнее");
-    } else {
-      svg.markup(" — чтение остановилось на ").integer(record.numbersRead + 1).markup("-м");
-    }
-  }
-}
-
-// How far the answer was read, and the token where reading stopped.
-void drawReadingMark(SvgWriter& svg, std::string_view line) {
-  svg.markup("<text id=\"reading\" x=\"").number(plotLeft).markup("\" y=\"");
-  svg.number(firstNoteBaseline).markup("\" font-size=\"").number(labelSize);
-  svg.markup("\" font-weight=\"bold\" fill=\"").markup(failedColour);
-  svg.markup("\" xml:space=\"preserve\">");
-  writeWhereReadingStopped(svg);
-  const std::string_view token = quotedToken(line);
-  if (!token.empty()) writeQuotedToken(svg, token);
-  svg.markup("</text>\n");
-}
-
 // The verdict and what the check read on top, the plot with the numbers and
 // the overshoot over it, the scale bar, the legend and the notes under it.
 void drawPicture(SvgWriter& svg, const Verdict& verdict) {
@@ -236,7 +169,7 @@ void drawPicture(SvgWriter& svg, const Verdict& verdict) {
   drawOvershoot(svg, view, numbers);
   drawScaleBar(svg, view);
   drawLegend(svg);
-  if (marked) drawReadingMark(svg, line.view());
+  if (marked) drawReadingMark(svg, line.view(), firstNoteBaseline);
   drawAsideNumbers(svg, numbers, firstNoteBaseline + (marked ? noteLineHeight : 0));
   svg.markup("</svg>\n");
 }

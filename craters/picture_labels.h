@@ -67,6 +67,9 @@ void drawCraterNumbers(SvgWriter& svg, const NumberLayout& layout);
 // The numbers that found no place in the plot, from `baseline` down.
 void drawAsideNumbers(SvgWriter& svg, const NumberLayout& layout, double baseline);
 
+// The notes under the legend: how far a list that could not be read was
+// read, and the numbers that found no place in the plot.
+inline constexpr double firstNoteBaseline = legendBaseline + 24;
 inline constexpr double noteLineHeight = 16;
 
 // The most a crater's number adds to the page: a text element of two
