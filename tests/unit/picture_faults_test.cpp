@@ -1,15 +1,18 @@
 // check-picture against the platform stand-in: the picture goes out in one
 // write, so that a picture that cannot be created, written or closed fails
 // the check and leaves no part of a picture; the longest picture there can
-// be still fits the buffer it is composed in; and one process that checks
-// twice draws the second check alone.
+// be still fits the buffer it is composed in, and a document that outgrows
+// its buffer is none; and one process that checks twice draws the second
+// check alone.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "craters/crater_check.h"
 #include "craters/crater_table.h"
 #include "craters/nesting_record.h"
+#include "craters/svg_writer.h"
 #include "tests/support/standin_run.h"
 
 namespace {
@@ -113,6 +116,29 @@ TEST_F(PictureFaults, LongestPictureFitsItsBuffer) {
   EXPECT_NE(drawn.find("<tspan id=\"token\">&quot;&quot;&quot;"), std::string::npos);
   EXPECT_NE(drawn.find("<g id=\"aside-numbers\""), std::string::npos);
   EXPECT_NE(drawn.find("<circle id=\"crater-499\""), std::string::npos);
+}
+
+// The writer's buffer is all there is: a document that does not fit is no
+// document, however much of it did, so that no part is written as if whole.
+TEST(SvgWriterBuffer, FillsToTheLastByteAndGivesNothingOnceAnythingDidNotFit) {
+  std::array<char, 8> buffer{};
+  craters::SvgWriter svg(buffer);
+  svg.markup("1234").integer(5678);
+  EXPECT_EQ(svg.content(), "12345678");
+  svg.markup("9");
+  EXPECT_EQ(svg.content(), "");
+  svg.markup("");
+  EXPECT_EQ(svg.content(), "") << "an overflow is for good";
+}
+
+TEST(SvgWriterBuffer, AnEscapedTextCountsAtItsEscapedLength) {
+  std::array<char, 10> buffer{};
+  craters::SvgWriter fits(buffer);
+  fits.text("a\"b");
+  EXPECT_EQ(fits.content(), "a&quot;b");
+  craters::SvgWriter overflows(buffer);
+  overflows.text("a\"\"b");
+  EXPECT_EQ(overflows.content(), "");
 }
 
 // The record of the nesting test starts afresh with every check.
