@@ -12,7 +12,7 @@ constexpr double numberGap = 3;
 // A leader line takes a number this much farther out at each try, up to
 // leaderSteps times.
 constexpr double leaderStep = 14;
-constexpr int leaderSteps = 6;
+constexpr int leaderSteps = 3;
 constexpr double leaderWidth = 0.75;
 constexpr double numberHalo = 3;
 constexpr std::string_view asideTitle = "Номера вне рисунка: ";
