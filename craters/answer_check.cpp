@@ -47,9 +47,11 @@ void verifyAnswer() {
   // predecessor; the first number is read even when nothing is tested.
   const std::int16_t first = readInt16(checking::outputStream);
   record.first = first;
+  record.numbersRead = 1;
   record.stage = NestingStage::firstRead;
   for (int listed = 2; listed <= contestantCount; ++listed) {
     const std::int16_t number = readInt16(checking::outputStream);
+    record.numbersRead = static_cast<std::int16_t>(listed);
     const Crater& reference = listedCrater(first);
     const Crater& candidate = listedCrater(number);
     if (record.passed[static_cast<std::size_t>(number)]) continue;

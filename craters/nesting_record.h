@@ -20,6 +20,9 @@ struct NestingRecord {
   std::int16_t juryCount = 0;
   std::int16_t contestantCount = 0;
   std::int16_t first = 0;  // the first listed number, whether a row or not
+  // How many numbers of the list were read, the first one included: where a
+  // list that cannot be read further stopped.
+  std::int16_t numbersRead = 0;
   // passed[c]: crater c contains the first one. A crater's outcome depends on
   // it and the first one alone, so a crater listed again is not tested again.
   std::array<bool, craterCapacity + 1> passed{};

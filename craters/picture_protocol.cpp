@@ -1,7 +1,6 @@
 // The check shown as a picture, for judges and problem setters: the same
 // files and verdict as check, the verdict in the exit status, and an SVG
 // drawing of the craters and of the contestant's answer instead of a report.
-#include "checking/check_files.h"
 #include "checking/command_line.h"
 #include "checking/cp866.h"
 #include "checking/message_output.h"
@@ -35,7 +34,7 @@ Reported protocol::report(const Verdict& verdict) {
   // A picture path that names a checked file, by any name, would destroy a
   // test or an answer: it is a picture that cannot be written.
   const char* picture = parameter(pictureParameter);
-  if (!craters::writeCraterPicture(picture, verdict, guardedCheckedFiles())) {
+  if (!craters::writeCraterPicture(picture, verdict)) {
     BoundedText failure(pictureErrorMessage);
     failure.appendSystemName(picture);
     return reportFailure(checkFailure(failure.view()));

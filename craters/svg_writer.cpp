@@ -1,6 +1,5 @@
 #include "craters/svg_writer.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -93,20 +92,16 @@ SvgWriter& SvgWriter::sixDecimals(double value) {
   return *this;
 }
 
-bool SvgWriter::flush() {
-  if (size_ != 0 && !failed_) failed_ = !platform::appendToFile(file_, {buffer_.data(), size_});
-  size_ = 0;
-  return !failed_;
+std::string_view SvgWriter::content() const {
+  if (overflowed_) return {};
+  return {buffer_.data(), size_};
 }
 
 void SvgWriter::put(std::string_view bytes) {
-  while (!bytes.empty()) {
-    if (size_ == buffer_.size()) static_cast<void>(flush());
-    const std::size_t taken = std::min(bytes.size(), buffer_.size() - size_);
-    std::memcpy(buffer_.data() + size_, bytes.data(), taken);
-    size_ += taken;
-    bytes.remove_prefix(taken);
-  }
+  if (bytes.size() > buffer_.size() - size_) overflowed_ = true;
+  if (overflowed_) return;
+  std::memcpy(buffer_.data() + size_, bytes.data(), bytes.size());
+  size_ += bytes.size();
 }
 
 }  // namespace craters

@@ -1,12 +1,12 @@
-// An SVG document written into a new file through a fixed buffer, a chunk at
-// a time, so that its memory stays the same however many craters it draws.
+// An SVG document composed in a buffer of fixed size, so that it can be
+// written to its file whole, in one write, and its memory stays the same
+// however many craters it draws.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
-
-#include "platform/files.h"
 
 namespace craters {
 
@@ -18,9 +18,18 @@ using NumberText = std::array<char, 320>;
 std::string_view integerText(long long value, NumberText& room);
 std::string_view sixDecimalsText(double value, NumberText& room);
 
+// The longest text number() writes for a value of the picture's geometry
+// (under 10¹⁰ in size), and the longest integer() writes: the 64-bit terms
+// of the nesting test.
+inline constexpr std::size_t longestNumber = 16;
+inline constexpr std::size_t longestInteger = 20;
+// What text() makes of one byte at most: a quote becomes "&quot;".
+inline constexpr std::size_t longestEscape = 6;
+
 class SvgWriter {
  public:
-  explicit SvgWriter(platform::FileHandle file) : file_(file) {}
+  // Composes in `buffer`, which the writer neither owns nor resizes.
+  explicit SvgWriter(std::span<char> buffer) : buffer_(buffer) {}
   SvgWriter(const SvgWriter&) = delete;
   SvgWriter& operator=(const SvgWriter&) = delete;
 
@@ -42,18 +51,16 @@ class SvgWriter {
   // crater that fails is written.
   SvgWriter& sixDecimals(double value);
 
-  // Writes what the buffer still holds. False when any write failed.
-  [[nodiscard]] bool flush();
+  // The document so far; empty once anything did not fit, so that no part
+  // of a picture is ever taken for the whole.
+  std::string_view content() const;
 
  private:
   void put(std::string_view bytes);
 
-  static constexpr std::size_t chunkSize = 16 * 1024;
-
-  platform::FileHandle file_;
-  std::array<char, chunkSize> buffer_{};
+  std::span<char> buffer_;
   std::size_t size_ = 0;
-  bool failed_ = false;
+  bool overflowed_ = false;
 };
 
 }  // namespace craters

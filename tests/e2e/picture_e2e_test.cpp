@@ -1,18 +1,22 @@
 // check-picture run on real files: the SVG it writes is well-formed and
 // self-contained whatever the names and tokens hold, draws every crater to
-// scale, marks the crater that fails with its overshoot, and matches the
-// committed pictures of the examples; a failure of the check leaves no
-// picture. Where it speaks the same verdict as check, the shared case table
-// in protocols_e2e_test.cpp shows it.
+// scale, marks the crater that fails with its overshoot, keeps the first
+// crater and every tested crater's number readable at any scale, says how
+// far a list that could not be read was read, and matches the committed
+// pictures of the examples; a failure of the check leaves no picture. Where it speaks the same
+// verdict as check, the shared case table in protocols_e2e_test.cpp shows it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -283,8 +287,7 @@ TEST_F(PictureProgram, NothingReadStillDraws) {
             "Таблица кратеров не прочитана");
 }
 
-// Five hundred nested craters outgrow the writer's buffer of 16 KiB, more
-// than once.
+// Five hundred nested craters, every one listed: a full table, drawn whole.
 TEST_F(PictureProgram, FiveHundredCratersAreAllDrawn) {
   std::string input = "500\n";
   std::string list = "500";
@@ -299,7 +302,8 @@ TEST_F(PictureProgram, FiveHundredCratersAreAllDrawn) {
   ASSERT_EQ(circles.size(), 500u);
   EXPECT_EQ(circles.at("crater-500"), (Circle{"0", "0", "500"}));
   EXPECT_EQ(idsIn("passed").size(), 499u);
-  EXPECT_GT(fileBytes(picture()).size(), 2u * 16 * 1024);
+  const std::string bytes = fileBytes(picture());
+  EXPECT_EQ(bytes.substr(bytes.size() - 7), "</svg>\n");
 }
 
 // The picture is the whole file, however long the file was before.
@@ -398,11 +402,13 @@ TEST_P(PictureFaultInjected, LeavesNoPartOfAPicture) {
 }
 
 const std::string earlierPicture = "an earlier picture";
+const std::string longerPicture(100 * 1024, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     EveryCall, PictureFaultInjected,
     testing::Values(PictureFault{"open:picture.svg", earlierPicture, 5, earlierPicture},
-                    PictureFault{"ftruncate:picture.svg", earlierPicture, 5, earlierPicture},
+                    // One write of the whole picture: only a longer file is cut.
+                    PictureFault{"ftruncate:picture.svg", longerPicture, 5, longerPicture},
                     PictureFault{"write:picture.svg", earlierPicture, 5, ""},
                     PictureFault{"close:picture.svg", earlierPicture, 5, ""},
                     // An empty file needs no emptying.
@@ -417,6 +423,249 @@ TEST_F(PictureProgram, FailedCheckWritesNoPicture) {
   EXPECT_EQ(result.standardError,
             "ОШИБКА Вместо \"two\" ожидалось целое число (" + folder.path("ans.txt") + ")\n");
   EXPECT_EQ(folder.read("picture.svg"), "<none>");
+}
+
+// Craters 1..count on the origin, crater i of radius i, and an output that
+// lists `listed` of them from the first.
+std::string concentricCraters(int count) {
+  std::string input = std::to_string(count) + "\n";
+  for (int i = 1; i <= count; ++i) input += "0 0 " + std::to_string(i) + "\n";
+  return input;
+}
+
+std::string listUpTo(int count, int last) {
+  std::string list = std::to_string(count);
+  for (int i = 1; i <= last; ++i) list += " " + std::to_string(i);
+  return list;
+}
+
+std::vector<int> numbersOf(const std::vector<std::string>& texts) {
+  std::vector<int> numbers;
+  for (const std::string& text : texts) numbers.push_back(std::stoi(text));
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+std::vector<int> oneTo(int last) {
+  std::vector<int> numbers;
+  for (int i = 1; i <= last; ++i) numbers.push_back(i);
+  return numbers;
+}
+
+// A number's box on the page, as wide as its digits at the picture's
+// estimate of a character (0.62 of the 11-pixel size), from its baseline up.
+struct NumberBox {
+  double left, right, top, bottom;
+  bool overlaps(const NumberBox& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+};
+
+std::vector<NumberBox> numberBoxes(const std::string& picture, const std::string& group) {
+  const std::string texts = "//svg:g[@id='" + group + "']/svg:text";
+  const std::vector<std::string> xs = e2e::xpathAttributes(picture, texts, "x");
+  const std::vector<std::string> ys = e2e::xpathAttributes(picture, texts, "y");
+  const std::vector<std::string> numbers = e2e::xpathTexts(picture, texts);
+  std::vector<NumberBox> boxes;
+  for (std::size_t i = 0; i < numbers.size() && i < xs.size() && i < ys.size(); ++i) {
+    const double half = 0.62 * 11 * static_cast<double>(numbers[i].size()) / 2;
+    const double x = std::stod(xs[i]);
+    const double y = std::stod(ys[i]);
+    boxes.push_back({x - half, x + half, y - 11, y});
+  }
+  return boxes;
+}
+
+void expectNoOverlap(const std::vector<NumberBox>& boxes) {
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << "numbers " << i << " and " << j << " collide";
+    }
+  }
+}
+
+// The plot's scale: page pixels per crater unit, and where the origin is.
+struct PlotScale {
+  double pixelsPerUnit = 0;
+  double originX = 0;
+  double originY = 0;
+};
+
+PlotScale plotScaleOf(const std::string& picture) {
+  std::istringstream viewBox(e2e::xpathString(picture, "/svg:svg/svg:svg/@viewBox"));
+  double left = 0, top = 0, side = 1, height = 0;
+  viewBox >> left >> top >> side >> height;
+  const double width = std::stod(e2e::xpathString(picture, "/svg:svg/svg:svg/@width"));
+  const double x = std::stod(e2e::xpathString(picture, "/svg:svg/svg:svg/@x"));
+  const double y = std::stod(e2e::xpathString(picture, "/svg:svg/svg:svg/@y"));
+  const double scale = width / side;
+  return {scale, x - left * scale, y - top * scale};
+}
+
+// The numbers of a path's data, in order.
+std::vector<double> pathNumbers(const std::string& data) {
+  static const std::regex number("-?[0-9]+(\\.[0-9]+)?");
+  std::vector<double> numbers;
+  for (auto match = std::sregex_iterator(data.begin(), data.end(), number);
+       match != std::sregex_iterator(); ++match) {
+    numbers.push_back(std::stod(match->str()));
+  }
+  return numbers;
+}
+
+// Five hundred nested craters; the first listed one has radius 0 and the
+// second, radius 1, is far below 2 pixels at that scale, on the same centre.
+TEST_F(PictureProgram, TinyFirstCraterIsMarkedAboveAllWithTheCraterAtItsCentreInside) {
+  std::string input = "500\n0 0 0\n0 0 1\n";
+  for (int i = 3; i <= 500; ++i) input += "0 0 " + std::to_string(i) + "\n";
+  const CheckResult result = draw(input, listUpTo(500, 500), "500");
+  EXPECT_EQ(result.exitStatus, 0);
+  expectSelfContained(picture());
+  EXPECT_EQ(e2e::xpathString(picture(), "/svg:svg/svg:svg/*[last()]/@id"), "first-marker")
+      << "drawn above every crater";
+  const PlotScale scale = plotScaleOf(picture());
+  const std::vector<std::string> rings =
+      e2e::xpathAttributes(picture(), "//svg:g[@id='first-marker']/svg:path", "d");
+  ASSERT_EQ(rings.size(), 2u) << "the ring on an outline of its own";
+  const std::vector<std::string> strokes =
+      e2e::xpathAttributes(picture(), "//svg:g[@id='first-marker']/svg:path", "stroke");
+  EXPECT_EQ(strokes, (std::vector<std::string>{"#ffffff", "#3366cc"}));
+  const double ringRadius = -pathNumbers(rings[1]).at(0) * scale.pixelsPerUnit;
+  // Eight pixels, to the four decimals of the crater units written.
+  EXPECT_GE(ringRadius, 7.999) << "a marker of a fixed size in pixels";
+  // Crater 2 passed: its cross lies inside the ring's open middle.
+  const std::string cross = e2e::xpathString(
+      picture(), "//svg:g[@id='passed']/svg:circle[@id='crater-2']/following-sibling::*[1]/@d");
+  ASSERT_FALSE(cross.empty()) << "crater 2 is marked";
+  const double arm = pathNumbers(cross).at(2) * scale.pixelsPerUnit;
+  EXPECT_GT(arm, 1);
+  EXPECT_LT(arm, ringRadius - 2);
+  // The first crater's number stands apart from its marker.
+  const std::vector<std::string> listed =
+      e2e::xpathTexts(picture(), "//svg:g[@id='listed-numbers']/svg:text");
+  const auto one = std::find(listed.begin(), listed.end(), "1");
+  ASSERT_NE(one, listed.end());
+  const NumberBox box =
+      numberBoxes(picture(), "listed-numbers")[static_cast<std::size_t>(one - listed.begin())];
+  const double nearestX = std::clamp(scale.originX, box.left, box.right);
+  const double nearestY = std::clamp(scale.originY, box.top, box.bottom);
+  EXPECT_GE(std::hypot(nearestX - scale.originX, nearestY - scale.originY), ringRadius);
+}
+
+// Nested craters close enough that their numbers above the circles collide.
+TEST_F(PictureProgram, EveryListedNumberIsDrawnWhereNumbersCollide) {
+  const CheckResult result = draw(concentricCraters(300), listUpTo(40, 40), "40");
+  EXPECT_EQ(result.exitStatus, 0);
+  expectSelfContained(picture());
+  EXPECT_EQ(numbersOf(e2e::xpathTexts(picture(), "//svg:g[@id='listed-numbers']/svg:text")),
+            oneTo(40));
+  EXPECT_EQ(e2e::xpathString(picture(), "count(//svg:g[@id='aside-numbers'])"), "0");
+  std::vector<NumberBox> boxes = numberBoxes(picture(), "listed-numbers");
+  const std::vector<NumberBox> table = numberBoxes(picture(), "table-numbers");
+  for (const std::string& number :
+       e2e::xpathTexts(picture(), "//svg:g[@id='table-numbers']/svg:text")) {
+    EXPECT_GT(std::stoi(number), 40) << "an unlisted crater's number";
+  }
+  boxes.insert(boxes.end(), table.begin(), table.end());
+  expectNoOverlap(boxes);
+  EXPECT_EQ(e2e::xpathString(picture(), "count(//svg:text[@id='reading'])"), "0")
+      << "an accepted list was read whole";
+}
+
+// Five hundred craters on one circle: no room beside it for every number.
+TEST_F(PictureProgram, NumbersWithoutRoomInThePlotAreListedUnderIt) {
+  std::string input = "500\n";
+  for (int i = 1; i <= 500; ++i) input += "0 0 5\n";
+  const CheckResult result = draw(input, listUpTo(500, 500), "500");
+  EXPECT_EQ(result.exitStatus, 0);
+  expectSelfContained(picture());
+  std::vector<std::string> drawn =
+      e2e::xpathTexts(picture(), "//svg:g[@id='listed-numbers']/svg:text");
+  const std::vector<std::string> aside =
+      e2e::xpathTexts(picture(), "//svg:g[@id='aside-numbers']//svg:tspan");
+  EXPECT_FALSE(aside.empty());
+  drawn.insert(drawn.end(), aside.begin(), aside.end());
+  EXPECT_EQ(numbersOf(drawn), oneTo(500)) << "each number once";
+  expectNoOverlap(numberBoxes(picture(), "listed-numbers"));
+  const std::vector<std::string> lines =
+      e2e::xpathAttributes(picture(), "//svg:g[@id='aside-numbers']/svg:text", "y");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_LT(std::stod(lines.back()), std::stod(e2e::xpathString(picture(), "/svg:svg/@height")))
+      << "the list is on the page";
+}
+
+struct ReadingCase {
+  std::string name;
+  std::string output;
+  std::string mark;   // the whole line
+  std::string token;  // as quoted in it
+};
+
+class WrongFormatMark : public PictureProgram, public testing::WithParamInterface<ReadingCase> {};
+
+TEST_P(WrongFormatMark, SaysHowFarTheListWasReadAndQuotesTheToken) {
+  const ReadingCase& given = GetParam();
+  const CheckResult result = draw(concentricCraters(40), given.output, "40");
+  EXPECT_EQ(result.exitStatus, 2);
+  expectSelfContained(picture());
+  EXPECT_EQ(e2e::xpathString(picture(), "//svg:text[@id='reading']"), given.mark);
+  EXPECT_EQ(e2e::xpathString(picture(), "//svg:tspan[@id='token']"), given.token);
+  EXPECT_LT(std::stod(e2e::xpathString(picture(), "//svg:text[@id='reading']/@y")),
+            std::stod(e2e::xpathString(picture(), "/svg:svg/@height")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrongFormatMark,
+    testing::Values(
+        ReadingCase{"TokenInTheList", listUpTo(40, 17) + " 1x<&\"q]]> 18",
+                    "Прочитано номеров списка: 17 из 40 — чтение остановилось на 18-м: "
+                    "«1x<&\"q]]>»",
+                    "1x<&\"q]]>"},
+        ReadingCase{"EndOfFileInTheList", listUpTo(40, 17),
+                    "Прочитано номеров списка: 17 из 40 — чтение остановилось на 18-м", ""},
+        ReadingCase{"NumberTooLarge", "40 1 2 99999",
+                    "Прочитано номеров списка: 2 из 40 — чтение остановилось на 3-м", ""},
+        ReadingCase{"AfterTheWholeList", listUpTo(40, 40) + " junk",
+                    "Прочитано номеров списка: 40 из 40 — список прочитан весь, за ним в выводе "
+                    "лишнее",
+                    ""},
+        // A long token is shown up to its 40th character, so that the line
+        // stays on the page; its bytes are CP866, "Ж" is 0x86.
+        ReadingCase{"LongTokenCut", "40 1 " + std::string(39, 'z') + "\x86\x86",
+                    "Прочитано номеров списка: 1 из 40 — чтение остановилось на 2-м: «" +
+                        std::string(39, 'z') + "Ж…»",
+                    std::string(39, 'z') + "Ж"},
+        ReadingCase{"CountNotANumber", "forty 1",
+                    "Чтение вывода остановилось на числе кратеров: «forty»", "forty"},
+        ReadingCase{"FirstNumberMissing", "40",
+                    "Чтение вывода остановилось на первом номере списка", ""}),
+    caseName<ReadingCase>);
+
+// The relative luminance of an sRGB colour "#rrggbb".
+double luminanceOf(const std::string& colour) {
+  double sum = 0;
+  const double weights[] = {0.2126, 0.7152, 0.0722};
+  for (int i = 0; i < 3; ++i) {
+    const double value = std::stoi(colour.substr(1 + 2 * i, 2), nullptr, 16) / 255.0;
+    const double linear = value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    sum += weights[i] * linear;
+  }
+  return sum;
+}
+
+// Each swatch's outline against white at the contrast asked of graphics
+// (3:1), and at least 2 pixels wide.
+TEST_F(PictureProgram, EveryLegendSwatchShowsOnWhite) {
+  draw(twoCraters, "2 2 1", "2");
+  const std::string swatches = "//svg:g[@id='legend']/svg:rect";
+  const std::vector<std::string> strokes = e2e::xpathAttributes(picture(), swatches, "stroke");
+  const std::vector<std::string> widths = e2e::xpathAttributes(picture(), swatches, "stroke-width");
+  ASSERT_EQ(strokes.size(), 4u);
+  ASSERT_EQ(widths.size(), 4u);
+  for (std::size_t i = 0; i < strokes.size(); ++i) {
+    EXPECT_GE(1.05 / (luminanceOf(strokes[i]) + 0.05), 3.0) << strokes[i];
+    EXPECT_GE(std::stod(widths[i]), 2.0) << strokes[i];
+  }
 }
 
 }  // namespace

@@ -96,6 +96,18 @@ std::vector<std::string> xpathAttributes(const std::string& file, const std::str
   return values;
 }
 
+std::vector<std::string> xpathTexts(const std::string& file, const std::string& expression) {
+  const ToolRun run = runXmllint({"--xpath", withoutPrefixes(expression) + "/text()", file});
+  std::vector<std::string> texts;
+  if (run.exitStatus != 0) return texts;  // nothing selected
+  std::size_t start = 0;
+  for (std::size_t end; (end = run.output.find('\n', start)) != std::string::npos;
+       start = end + 1) {
+    texts.push_back(run.output.substr(start, end - start));
+  }
+  return texts;
+}
+
 std::map<std::string, Circle> circlesOf(const std::string& file) {
   std::map<std::string, Circle> circles;
   std::string id;

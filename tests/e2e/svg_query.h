@@ -25,6 +25,10 @@ std::string xpathString(const std::string& file, const std::string& expression);
 std::vector<std::string> xpathAttributes(const std::string& file, const std::string& expression,
                                          const std::string& attribute);
 
+// The text of every element the expression selects, in document order (one
+// line of text each, as the picture's numbers are).
+std::vector<std::string> xpathTexts(const std::string& file, const std::string& expression);
+
 struct Circle {
   std::string cx;
   std::string cy;

@@ -1,15 +1,19 @@
-// check-picture against the platform stand-in: a picture that cannot be
-// created, written in full or closed fails the check at whatever byte the
-// fault strikes and leaves no part of a picture, and one process that checks
-// twice draws the second check alone.
+// check-picture against the platform stand-in: the picture goes out in one
+// write, so that a picture that cannot be created, written or closed fails
+// the check and leaves no part of a picture; the longest picture there can
+// be still fits the buffer it is composed in, and a document that outgrows
+// its buffer is none; and one process that checks twice draws the second
+// check alone.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "checking/check_files.h"
 #include "craters/crater_check.h"
 #include "craters/crater_table.h"
 #include "craters/nesting_record.h"
+#include "craters/svg_writer.h"
 #include "tests/support/standin_run.h"
 
 namespace {
@@ -19,7 +23,7 @@ using standin::Fault;
 constexpr char pictureName[] = "picture.svg";
 const std::string cannotWrite = "ОШИБКА Невозможно создать файл с рисунком picture.svg\n";
 
-// Five hundred nested craters, all listed: a picture of many chunks.
+// Five hundred nested craters, all listed: a large picture.
 std::string nestedCraters() {
   std::string input = "500\n";
   for (int i = 1; i <= 500; ++i) input += "0 0 " + std::to_string(i) + "\n";
@@ -80,16 +84,11 @@ TEST_P(PictureWriteFault, FailsTheCheckOnStandardErrorAlone) {
       << "no part of a picture is left: " << given.what;
 }
 
-// The writer's chunk is 16 KiB: a fault in the first, on a boundary and in a
-// later one.
-INSTANTIATE_TEST_SUITE_P(
-    Faults, PictureWriteFault,
-    testing::Values(FaultCase{"not created", Fault::resultCreate, 0},
-                    FaultCase{"no byte written", Fault::resultWrite, 0},
-                    FaultCase{"inside the first chunk", Fault::resultWrite, 100},
-                    FaultCase{"at the end of the first chunk", Fault::resultWrite, 16 * 1024},
-                    FaultCase{"inside the third chunk", Fault::resultWrite, 40000},
-                    FaultCase{"written, but the close fails", Fault::resultClose, 0}));
+INSTANTIATE_TEST_SUITE_P(Faults, PictureWriteFault,
+                         testing::Values(FaultCase{"not created", Fault::resultCreate, 0},
+                                         FaultCase{"the write fails", Fault::resultWrite, 0},
+                                         FaultCase{"written, but the close fails",
+                                                   Fault::resultClose, 0}));
 
 TEST_F(PictureFaults, WholePictureWithoutAFault) {
   const auto end = draw(nestedCraters(), allListed(), "500");
@@ -101,6 +100,49 @@ TEST_F(PictureFaults, WholePictureWithoutAFault) {
   EXPECT_EQ(drawn.substr(drawn.size() - 7), "</svg>\n");
   EXPECT_NE(drawn.find("<circle id=\"crater-500\" cx=\"0\" cy=\"0\" r=\"500\">"),
             std::string::npos);
+}
+
+// Every crater on one point far off, so that each is crossed and each number
+// goes to the list under the plot but the few beside it; a token of quotes,
+// each written as a reference, quoted in the title, the verdict and the mark
+// of how far the list was read: the most the picture can hold.
+TEST_F(PictureFaults, LongestPictureFitsItsBuffer) {
+  std::string input = "500\n";
+  for (int i = 1; i <= 500; ++i) input += "-32768 -32768 0\n";
+  const std::string listed = allListed();
+  const std::string lastReplaced =
+      listed.substr(0, listed.rfind(' ')) + " " + std::string(240, '"');
+  const auto end = draw(input, lastReplaced, "500");
+  EXPECT_EQ(end.status, 2) << standin::standardError();
+  const std::string drawn = picture();
+  ASSERT_GT(drawn.size(), 7u);
+  EXPECT_EQ(drawn.substr(drawn.size() - 7), "</svg>\n");
+  EXPECT_NE(drawn.find("<tspan id=\"token\">&quot;&quot;&quot;"), std::string::npos);
+  EXPECT_NE(drawn.find("<g id=\"aside-numbers\""), std::string::npos);
+  EXPECT_NE(drawn.find("<circle id=\"crater-499\""), std::string::npos);
+}
+
+// The writer's buffer is all there is: a document that does not fit is no
+// document, however much of it did, so that no part is written as if whole.
+TEST(SvgWriterBuffer, FillsToTheLastByteAndGivesNothingOnceAnythingDidNotFit) {
+  std::array<char, 8> buffer{};
+  craters::SvgWriter svg(buffer);
+  svg.markup("1234").integer(5678);
+  EXPECT_EQ(svg.content(), "12345678");
+  svg.markup("9");
+  EXPECT_EQ(svg.content(), "");
+  svg.markup("");
+  EXPECT_EQ(svg.content(), "") << "an overflow is for good";
+}
+
+TEST(SvgWriterBuffer, AnEscapedTextCountsAtItsEscapedLength) {
+  std::array<char, 10> buffer{};
+  craters::SvgWriter fits(buffer);
+  fits.text("a\"b");
+  EXPECT_EQ(fits.content(), "a&quot;b");
+  craters::SvgWriter overflows(buffer);
+  overflows.text("a\"\"b");
+  EXPECT_EQ(overflows.content(), "");
 }
 
 // The record of the nesting test starts afresh with every check.

@@ -1,0 +1,78 @@
+#include "craters/picture_reading.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "craters/nesting_record.h"
+#include "craters/picture_style.h"
+
+namespace craters::picture {
+namespace {
+
+constexpr char quote = '"';
+// The most of a quoted token the mark shows, so that it stays on the page.
+constexpr std::size_t longestTokenShown = 40;
+
+// The token the message quotes, between its first and its last quote; what
+// follows the first when a long token cut the closing one off.
+std::string_view quotedToken(std::string_view line) {
+  const std::size_t opening = line.find(quote);
+  if (opening == std::string_view::npos) return {};
+  const std::size_t closing = line.rfind(quote);
+  return line.substr(opening + 1,
+                     closing == opening ? std::string_view::npos : closing - opening - 1);
+}
+
+// The UTF-8 text up to its `count`th character.
+std::string_view firstCharacters(std::string_view utf8, std::size_t count) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const bool starts = (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
+    if (starts && characters++ == count) return utf8.substr(0, i);
+  }
+  return utf8;
+}
+
+void writeQuotedToken(SvgWriter& svg, std::string_view token) {
+  const std::string_view shown = firstCharacters(token, longestTokenShown);
+  svg.markup(": «<tspan id=\"token\">").text(shown).markup("</tspan>");
+  svg.markup(shown.size() < token.size() ? "…»" : "»");
+}
+
+void writeWhereReadingStopped(SvgWriter& svg) {
+  const NestingRecord& record = nestingRecord;
+  if (record.stage == NestingStage::tableRead) {
+    svg.markup("Чтение вывода остановилось на числе кратеров");
+  } else if (record.stage == NestingStage::countsRead) {
+    svg.markup("Чтение вывода остановилось на первом номере списка");
+  } else {
+    const int listLength = std::max<int>(record.contestantCount, 1);
+    svg.markup("Прочитано номеров списка: ").integer(record.numbersRead).markup(" из ");
+    svg.integer(listLength);
+    if (record.numbersRead >= listLength) {
+      svg.markup(" — список прочитан весь, за ним в выводе лишнее");
+    } else {
+      svg.markup(" — чтение остановилось на ").integer(record.numbersRead + 1).markup("-м");
+    }
+  }
+}
+
+}  // namespace
+
+bool readingStopped(const checking::Verdict& verdict) {
+  return verdict.code == checking::verdictWrongFormat &&
+         nestingRecord.stage != NestingStage::tableUnread;
+}
+
+void drawReadingMark(SvgWriter& svg, std::string_view line, double baseline) {
+  svg.markup("<text id=\"reading\" x=\"").number(plotLeft).markup("\" y=\"");
+  svg.number(baseline).markup("\" font-size=\"").number(labelSize);
+  svg.markup("\" font-weight=\"bold\" fill=\"").markup(failedColour);
+  svg.markup("\" xml:space=\"preserve\">");
+  writeWhereReadingStopped(svg);
+  const std::string_view token = quotedToken(line);
+  if (!token.empty()) writeQuotedToken(svg, token);
+  svg.markup("</text>\n");
+}
+
+}  // namespace craters::picture
