@@ -8,6 +8,7 @@
 #include "platform/files.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 constexpr auto missingFileMessage = cp866("Отсутствует файл ");
@@ -18,6 +19,7 @@ constexpr auto readPastEndMessage = cp866("Чтение после конца ф
 constexpr std::string_view standardInputName = "stdin";
 
 }  // namespace
+}  // namespace detail
 
 // The stream holds the platform's handle without knowing the platform.
 static_assert(std::is_same_v<platform::FileHandle, std::intptr_t>);
@@ -30,7 +32,7 @@ void CheckStream::open(const char* path, StreamRole role) {
 }
 
 void CheckStream::openStandardInput(StreamRole role) {
-  attach(BoundedText(standardInputName), platform::openStandardInput(), role);
+  attach(BoundedText(detail::standardInputName), platform::openStandardInput(), role);
 }
 
 void CheckStream::attach(const BoundedText& name, const platform::OpenedFile& opened,
@@ -44,11 +46,13 @@ void CheckStream::attach(const BoundedText& name, const platform::OpenedFile& op
   if (opened.failure == platform::OpenFailure::refused) {
     // Whatever the role: a file that is there but cannot be read is no fault
     // of the contestant's, nor an empty test.
-    finishCheck(verdictCheckFailed, BoundedText(openErrorMessage).append(name_.view()).view());
+    finishCheck(verdictCheckFailed,
+                BoundedText(detail::openErrorMessage).append(name_.view()).view());
   }
   if (opened.failure == platform::OpenFailure::missing) {
     if (role == roleOutput)
-      streamError(verdictWrongFormat, BoundedText(missingFileMessage).append(name_.view()).view());
+      streamError(verdictWrongFormat,
+                  BoundedText(detail::missingFileMessage).append(name_.view()).view());
     return;
   }
   advance();
@@ -76,13 +80,15 @@ bool CheckStream::refill() {
   const std::ptrdiff_t count = platform::readFile(file_, buffer_.data(), buffer_.size());
   // A failed read is never taken for the end of the file: an output that
   // cannot be read must not be judged as if it had ended there.
-  if (count < 0) streamError(verdictCheckFailed, readErrorMessage);
+  if (count < 0) streamError(verdictCheckFailed, detail::readErrorMessage);
   next_ = 0;
   filled_ = static_cast<std::size_t>(count);
   return count > 0;
 }
 
-void CheckStream::readPastEnd() const { streamError(verdictCheckFailed, readPastEndMessage); }
+void CheckStream::readPastEnd() const {
+  streamError(verdictCheckFailed, detail::readPastEndMessage);
+}
 
 void StreamReader::skipBlankRun(CheckStream& stream) {
   skipRun(stream, blanks, [](const std::uint8_t* from, const std::uint8_t* end) {

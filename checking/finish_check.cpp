@@ -6,6 +6,7 @@
 #include "platform/process.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 // Reading the output here may itself end the check, through a nested
@@ -16,9 +17,10 @@ Verdict decideVerdict(ResultCode code, std::string_view comment) {
 }
 
 }  // namespace
+}  // namespace detail
 
 void finishCheck(ResultCode code, std::string_view comment) {
-  finishWithVerdict(decideVerdict(code, comment));
+  finishWithVerdict(detail::decideVerdict(code, comment));
 }
 
 void finishWithVerdict(const Verdict& verdict) {

@@ -8,6 +8,7 @@
 #include "platform/process.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 constexpr auto usageIntroduction =
@@ -21,14 +22,15 @@ std::string_view programName(std::string_view path) {
 }
 
 }  // namespace
+}  // namespace detail
 
 void failWithUsage(std::string_view parameters) {
   BoundedText program;
   program.appendSystemName(platform::parameter(0));
-  BoundedText usage(usageIntroduction);
-  usage.append(systemLineBreak).append(programName(program.view())).append(parameters);
+  BoundedText usage(detail::usageIntroduction);
+  usage.append(systemLineBreak).append(detail::programName(program.view())).append(parameters);
   Verdict verdict = checkFailure(usage.view());
-  verdict.lineBreakAt = usageIntroduction.size;
+  verdict.lineBreakAt = detail::usageIntroduction.size;
   finishWithVerdict(verdict);
 }
 

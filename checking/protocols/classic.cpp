@@ -7,6 +7,7 @@
 #include "platform/process.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 constexpr std::string_view usageParameters =
@@ -15,17 +16,20 @@ constexpr std::string_view usageParameters =
 enum Parameter { inputParameter = 1, outputParameter, answerParameter, resultParameter };
 
 }  // namespace
+}  // namespace detail
 
 CheckedFiles protocol::readCommandLine() {
   const int count = platform::parameterCount();
-  if (count != answerParameter && count != resultParameter) failWithUsage(usageParameters);
+  if (count != detail::answerParameter && count != detail::resultParameter)
+    failWithUsage(detail::usageParameters);
   // Recorded before any file is opened, so that a verdict from opening (a
   // missing output) is already written to the result file.
-  resultFileName.path = count == resultParameter ? platform::parameter(resultParameter) : "";
+  resultFileName.path =
+      count == detail::resultParameter ? platform::parameter(detail::resultParameter) : "";
   resultFileName.text.clear();
   resultFileName.text.appendSystemName(resultFileName.path);
-  return {platform::parameter(inputParameter), platform::parameter(outputParameter),
-          platform::parameter(answerParameter), false};
+  return {platform::parameter(detail::inputParameter), platform::parameter(detail::outputParameter),
+          platform::parameter(detail::answerParameter), false};
 }
 
 Reported protocol::report(const Verdict& decided) {

@@ -9,6 +9,7 @@
 #include "platform/process.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 constexpr std::string_view usageParameters = " <input file> <correct output> <contestant output>";
@@ -62,24 +63,26 @@ Reported reportFailure(const Verdict& verdict) {
 }
 
 }  // namespace
+}  // namespace detail
 
 CheckedFiles protocol::readCommandLine() {
-  if (platform::parameterCount() != outputParameter) failWithUsage(usageParameters);
-  return {platform::parameter(inputParameter), platform::parameter(outputParameter),
-          platform::parameter(answerParameter), false};
+  if (platform::parameterCount() != detail::outputParameter) failWithUsage(detail::usageParameters);
+  return {platform::parameter(detail::inputParameter), platform::parameter(detail::outputParameter),
+          platform::parameter(detail::answerParameter), false};
 }
 
 Reported protocol::report(const Verdict& verdict) {
-  if (verdict.checkFailed()) return reportFailure(verdict);
+  if (verdict.checkFailed()) return detail::reportFailure(verdict);
   // The score is the verdict: one that cannot be written is no verdict.
-  if (!writeLine(platform::StandardStream::output, "", verdict.accepted() ? fullScore : noScore)) {
-    return reportFailure(resultNotWritten(standardOutputName));
+  if (!writeLine(platform::StandardStream::output, "",
+                 verdict.accepted() ? detail::fullScore : detail::noScore)) {
+    return detail::reportFailure(resultNotWritten(detail::standardOutputName));
   }
   static_cast<void>(writeLine(platform::StandardStream::error, "",
-                              verdict.accepted() ? successOutcome : wrongOutcome));
-  static_cast<void>(
-      writeLine(platform::StandardStream::error, adminPrefix, CmsText(verdict).view()));
-  return {exitJudged, false};
+                              verdict.accepted() ? detail::successOutcome : detail::wrongOutcome));
+  static_cast<void>(writeLine(platform::StandardStream::error, detail::adminPrefix,
+                              detail::CmsText(verdict).view()));
+  return {detail::exitJudged, false};
 }
 
 }  // namespace checking

@@ -5,6 +5,7 @@
 #include "platform/process.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 constexpr std::string_view usageParameters =
@@ -27,19 +28,21 @@ std::uint8_t exitStatusOf(const Verdict& verdict) {
 }
 
 }  // namespace
+}  // namespace detail
 
 CheckedFiles protocol::readCommandLine() {
   const int count = platform::parameterCount();
-  if (count != answerParameter && count != infoParameter) failWithUsage(usageParameters);
-  return {platform::parameter(inputParameter), platform::parameter(outputParameter),
-          platform::parameter(answerParameter), false};
+  if (count != detail::answerParameter && count != detail::infoParameter)
+    failWithUsage(detail::usageParameters);
+  return {platform::parameter(detail::inputParameter), platform::parameter(detail::outputParameter),
+          platform::parameter(detail::answerParameter), false};
 }
 
 Reported protocol::report(const Verdict& verdict) {
   // The exit status carries the verdict; a message that cannot be written
   // changes nothing ejudge acts on.
   static_cast<void>(writeLine(platform::StandardStream::error, "", MessageLine(verdict).view()));
-  return {exitStatusOf(verdict), verdict.checkFailed()};
+  return {detail::exitStatusOf(verdict), verdict.checkFailed()};
 }
 
 }  // namespace checking

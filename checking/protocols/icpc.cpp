@@ -9,6 +9,7 @@
 #include "platform/process.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 constexpr std::string_view usageParameters = " <input file> <answer file> <feedback dir>";
@@ -56,23 +57,26 @@ Reported reportFailure(const Verdict& verdict) {
 }
 
 }  // namespace
+}  // namespace detail
 
 CheckedFiles protocol::readCommandLine() {
-  if (platform::parameterCount() != feedbackParameter) failWithUsage(usageParameters);
-  feedbackDirectory = platform::parameter(feedbackParameter);
-  return {platform::parameter(inputParameter), "", platform::parameter(answerParameter), true};
+  if (platform::parameterCount() != detail::feedbackParameter)
+    failWithUsage(detail::usageParameters);
+  detail::feedbackDirectory = platform::parameter(detail::feedbackParameter);
+  return {platform::parameter(detail::inputParameter), "",
+          platform::parameter(detail::answerParameter), true};
 }
 
 Reported protocol::report(const Verdict& verdict) {
-  if (verdict.checkFailed()) return reportFailure(verdict);
-  const FeedbackPath messageFile(feedbackDirectory, messageFileName);
+  if (verdict.checkFailed()) return detail::reportFailure(verdict);
+  const detail::FeedbackPath messageFile(detail::feedbackDirectory, detail::messageFileName);
   if (!messageFile.empty() && writeLineFile(messageFile.path(), MessageLine(verdict).view())) {
-    return {verdict.accepted() ? exitAccepted : exitRejected, false};
+    return {verdict.accepted() ? detail::exitAccepted : detail::exitRejected, false};
   }
   // A verdict whose message cannot be left must not pass for one.
   BoundedText place;
-  place.appendSystemName(messageFile.empty() ? feedbackDirectory : messageFile.path());
-  return reportFailure(resultNotWritten(place.view()));
+  place.appendSystemName(messageFile.empty() ? detail::feedbackDirectory : messageFile.path());
+  return detail::reportFailure(resultNotWritten(place.view()));
 }
 
 }  // namespace checking
