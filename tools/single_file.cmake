@@ -38,7 +38,8 @@
 #    names it: refused, since the header comes first in the one file; a
 #    macro of a header named by a later file that does not include the
 #    header: refused;
-#  - raw string literals, which the reading here does not follow: refused.
+#  - raw string literals, which the reading here does not follow: refused;
+#  - two protocols' sources, which would define one seam twice: refused.
 # What stays outside: the operating-system layers, the library's own, follow
 # the checker's files and name what they take from elsewhere qualified; code
 # in a branch of #if is read as if every branch were taken; names of the
@@ -675,6 +676,25 @@ function(check_one_file files)
     list(APPEND earlier ${file})
   endforeach()
 endfunction()
+# A checker speaks one protocol: the file that defines its reading of the
+# command line is the protocol's, and a second would only be a redefinition.
+function(check_one_protocol files)
+  set(protocols)
+  foreach(file ${files})
+    recall(${file} code code)
+    if(code MATCHES "(^|[^A-Za-z0-9_:])protocol::readCommandLine[ \n\t]*\\([ \n\t]*\\)[ \n\t]*{")
+      label_of(${file} label)
+      list(APPEND protocols ${label})
+    endif()
+  endforeach()
+  list(LENGTH protocols count)
+  if(count GREATER 1)
+    list(GET protocols 0 first)
+    list(GET protocols 1 second)
+    message(FATAL_ERROR "two protocols, ${first} and ${second}, in one checker: it speaks one")
+  endif()
+endfunction()
+check_one_protocol("${common_files}")
 check_one_file("${common_files};${windows_files}")
 check_one_file("${common_files};${linux_files}")
 
