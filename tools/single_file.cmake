@@ -40,10 +40,13 @@
 #    header: refused;
 #  - raw string literals, which the reading here does not follow: refused;
 #  - two protocols' sources, which would define one seam twice: refused.
-# What stays outside: the operating-system layers, the library's own, follow
-# the checker's files and name what they take from elsewhere qualified; code
-# in a branch of #if is read as if every branch were taken; names of the
-# same enclosing namespace defined in two headers are read as one.
+# Left outside: the operating-system layers, the library's own, follow the
+# checker's files and name what they take from elsewhere qualified, so a
+# directive in the last of the checker's sources leaves them as they are;
+# every branch of an #if is read as code; a header's ordinary names reach,
+# in one file, sources that do not include it, and are held only against a
+# file-scope using-directive; clashes that cannot compile (two variables or
+# types of one name) are left to the compiler.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(variable SOURCES INCLUDE_DIRS OUTPUT)
@@ -288,12 +291,15 @@ function(declared_name head name_out function_out)
   set(${name_out} "" PARENT_SCOPE)
   set(${function_out} FALSE PARENT_SCOPE)
   string(REGEX REPLACE "[\n${comment_newline_byte}\t ]+" " " head " ${head} ")
-  string(REGEX REPLACE "${open_bracket_byte}${open_bracket_byte}[^${close_bracket_byte}]*${close_bracket_byte}${close_bracket_byte}" " " head "${head}")
+  # Attributes, then template arguments and parameters, hide no name.
+  set(attribute "${open_bracket_byte}${open_bracket_byte}[^${close_bracket_byte}]*")
+  string(REGEX REPLACE "${attribute}${close_bracket_byte}${close_bracket_byte}" " " head "${head}")
   while(head MATCHES "<[^<>]*>")
     string(REGEX REPLACE "<[^<>]*>" " " head "${head}")
   endwhile()
   string(STRIP "${head}" head)
-  if("${head}" STREQUAL "" OR head MATCHES "(^|${not_identifier})(operator|static_assert|using|typedef|friend)(${not_identifier}|$)"
+  set(no_name "operator|static_assert|using|typedef|friend")
+  if("${head}" STREQUAL "" OR head MATCHES "(^|${not_identifier})(${no_name})(${not_identifier}|$)"
      OR head MATCHES "^namespace ")
     return()
   endif()
@@ -309,8 +315,8 @@ function(declared_name head name_out function_out)
     return()
   endif()
   set(name ${CMAKE_MATCH_1})
-  if(declarator MATCHES "::[ ]*${name} *$" OR
-     name MATCHES "^(decltype|sizeof|alignof|alignas|noexcept|const|constexpr|static|inline|auto|enum|struct|class|union)$")
+  set(keywords "decltype|sizeof|alignof|alignas|noexcept|const|constexpr|static|inline|auto")
+  if(declarator MATCHES "::[ ]*${name} *$" OR name MATCHES "^(${keywords}|enum|struct|class|union)$")
     return()
   endif()
   set(${name_out} ${name} PARENT_SCOPE)
