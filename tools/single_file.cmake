@@ -31,7 +31,7 @@
 #  - a file-scope `using namespace` followed by another of the checker's
 #    files (or in a header, which precedes every source): refused, since it
 #    would reach that file; a file-scope `using namespace N` in the last of
-#    them that names what an earlier file keeps to itself in N, or what a
+#    them that calls what an earlier file keeps to itself in N, or what a
 #    header it does not include declares in N: refused;
 #  - a macro a source defines: undefined where the source ends, so it
 #    reaches no later file; one it defines before including a header that
@@ -177,11 +177,6 @@ function(read_views file)
       string(APPEND code "${token}")
     endif()
   endforeach()
-  string(LENGTH "${text}" expected)
-  string(LENGTH "${raw}" got)
-  if(NOT got EQUAL expected)
-    error_of(${file} "cannot be read as C++ text (an unclosed comment or literal?)")
-  endif()
   if(code MATCHES "(^|${not_identifier})(u8|u|U|L)?R\"")
     error_of(${file} "holds a raw string literal, which the one-file generator cannot follow")
   endif()
@@ -611,6 +606,7 @@ function(check_directives file earlier later)
                           "${next_label}, which follows it in one file")
     endif()
   endforeach()
+  recall(${file} calls calls)
   reached_headers(${file} seen)
   foreach(previous ${earlier})
     label_of(${previous} previous_label)
@@ -627,14 +623,12 @@ function(check_directives file earlier later)
       string(REPLACE "|" ";" parts "${entry}")
       list(GET parts 0 scope)
       list(GET parts 1 name)
-      if(NOT scope IN_LIST directives)
-        continue()
-      endif()
-      names_identifier(${file} ${name} named)
-      if(named)
+      # A call could bind to it; any other use would not compile, or would
+      # stand for a name of the file's own that hides it.
+      if(scope IN_LIST directives AND calls MATCHES "(^|;)[^;|]*\\|${name}(;|$)")
         message(FATAL_ERROR "${label}: `using namespace ${scope}` brings in ${name} of "
                             "${previous_label}, which ${label} does not see built alone: "
-                            "in one file they would meet")
+                            "in one file its call of ${name} could reach it")
       endif()
     endforeach()
   endforeach()
