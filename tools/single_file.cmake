@@ -137,10 +137,10 @@ function(recall file what out)
   set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-# Three views of a file, as lists of its lines and of one length each:
-# `raw`, the text itself; `comments`, with every comment blanked; `code`, with
-# the insides of string and character literals and the preprocessor's lines
-# blanked as well.
+# Views of a file, as lists of its lines of one length each: `raw`, the text
+# itself; `comments`, with every comment blanked; and as texts,
+# `code_and_directives`, with the insides of string and character literals
+# blanked as well, and `code`, with the preprocessor's lines blanked too.
 function(read_views file)
   file(READ ${file} text)
   string(REPLACE "\\" "${backslash_byte}" text "${text}")
@@ -196,9 +196,11 @@ function(read_views file)
     endif()
     string(APPEND code_text "${line}\n")
   endforeach()
+  list(JOIN code "\n" code_and_directives)
   remember(${file} raw "${raw}")
   remember(${file} comments "${comments}")
   remember(${file} code "${code_text}")
+  remember(${file} code_and_directives "${code_and_directives}")
 endfunction()
 
 # The checker's headers that `file` includes, and the numbers of the lines
@@ -496,8 +498,7 @@ endfunction()
 function(names_identifier file name out)
   cmake_parse_arguments(PARSE_ARGV 3 arg "MACRO" "" "")
   if(arg_MACRO)
-    recall(${file} comments lines)
-    list(JOIN lines "\n" code)
+    recall(${file} code_and_directives code)
   else()
     recall(${file} code code)
   endif()
