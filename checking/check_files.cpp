@@ -7,6 +7,7 @@
 #include "checking/stream_reader.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 // A huge output costs one system call per 64 KiB, few enough to vanish
@@ -25,17 +26,20 @@ platform::GuardedFile guarded(const CheckStream& stream, const char* path) {
 }
 
 }  // namespace
+}  // namespace detail
 
-CheckStream inputStream{inputBuffer};
-CheckStream outputStream{outputBuffer};
-CheckStream answerStream{answerBuffer};
+CheckStream inputStream{detail::inputBuffer};
+CheckStream outputStream{detail::outputBuffer};
+CheckStream answerStream{detail::answerBuffer};
 
-void nameCheckedFiles(const CheckedFiles& files) { namedFiles = files; }
+void nameCheckedFiles(const CheckedFiles& files) { detail::namedFiles = files; }
 
 std::array<platform::GuardedFile, 3> guardedCheckedFiles() {
-  return {guarded(inputStream, namedFiles.input),
-          guarded(outputStream, namedFiles.outputOnStandardInput ? "" : namedFiles.output),
-          guarded(answerStream, namedFiles.answer)};
+  return {
+      detail::guarded(inputStream, detail::namedFiles.input),
+      detail::guarded(outputStream,
+                      detail::namedFiles.outputOnStandardInput ? "" : detail::namedFiles.output),
+      detail::guarded(answerStream, detail::namedFiles.answer)};
 }
 
 void closeCheckedFiles() {

@@ -9,6 +9,7 @@
 #include "platform/standard_streams.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 constexpr auto missingFileMessage = cp866("Отсутствует файл ");
@@ -40,6 +41,7 @@ void endUnlessOpened(const BoundedText& name, platform::OpenFailure failure, Str
 }
 
 }  // namespace
+}  // namespace detail
 
 // The stream holds the platform's handle without knowing the platform.
 static_assert(std::is_same_v<platform::FileHandle, std::intptr_t>);
@@ -50,18 +52,18 @@ void CheckStream::open(const char* path, StreamRole role) {
   name.appendSystemName(path);
   const platform::OpenedFile opened = platform::openForReading(path);
   attach(name, opened.file, role);
-  endUnlessOpened(name, opened.failure, role);
+  detail::endUnlessOpened(name, opened.failure, role);
 }
 
 void CheckStream::openStandardInput(StreamRole role) {
-  const BoundedText name(standardInputName);
+  const BoundedText name(detail::standardInputName);
   const platform::OpenedFile opened = platform::openStandardInput();
   attach(name, opened.file, role);
-  endUnlessOpened(name, opened.failure, role);
+  detail::endUnlessOpened(name, opened.failure, role);
 }
 
 void CheckStream::attach(const BoundedText& name, std::intptr_t file, StreamRole role) {
-  anyStreamAttached = true;
+  detail::anyStreamAttached = true;
   name_ = name;
   role_ = role;
   next_ = filled_ = 0;
@@ -79,7 +81,7 @@ void CheckStream::close() {
 
 void CheckStream::streamError(ResultCode code, TextArgument message) const {
   // Every read that finds nothing ends here, so this costs the readers nothing.
-  if (!anyStreamAttached) failReadBeforeStartup();
+  if (!detail::anyStreamAttached) detail::failReadBeforeStartup();
   if (role_ == roleOutput) finishCheck(code, message);
   BoundedText blamed(message);
   blamed.append(" (").append(name_.view()).append(")");
@@ -89,7 +91,7 @@ void CheckStream::streamError(ResultCode code, TextArgument message) const {
 bool CheckStream::atEndAfterBlanks() {
   // Also the test of an accepted verdict: before startup it would find an
   // empty output and accept.
-  if (!anyStreamAttached) failReadBeforeStartup();
+  if (!detail::anyStreamAttached) detail::failReadBeforeStartup();
   StreamReader::skipBlanks(*this);
   return atEnd();
 }
@@ -98,12 +100,12 @@ bool CheckStream::refill() {
   const std::ptrdiff_t count = platform::readFile(file_, buffer_.data(), buffer_.size());
   // A failed read is never taken for the end of the file: an output that
   // cannot be read must not be judged as if it had ended there.
-  if (count < 0) streamError(verdictCheckFailed, readErrorMessage);
+  if (count < 0) streamError(verdictCheckFailed, detail::readErrorMessage);
   next_ = 0;
   filled_ = static_cast<std::size_t>(count);
   return count > 0;
 }
 
-void CheckStream::readPastEnd() const { streamError(verdictCheckFailed, readPastEndMessage); }
+void CheckStream::readPastEnd() const { streamError(verdictCheckFailed, detail::readPastEndMessage); }
 
 }  // namespace checking

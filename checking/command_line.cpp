@@ -5,6 +5,7 @@
 #include "platform/process.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 constexpr auto usageIntroduction =
@@ -35,6 +36,7 @@ void checkCount(const CommandLineLayout& layout) {
 }
 
 }  // namespace
+}  // namespace detail
 
 int parameterCount() { return platform::parameterCount(); }
 
@@ -43,26 +45,26 @@ const char* parameter(int index) { return platform::parameter(index); }
 void failWithUsage(std::string_view parameters) {
   BoundedText program;
   program.appendSystemName(parameter(0));
-  BoundedText usage(usageIntroduction);
-  usage.append(systemLineBreak).append(programName(program.view())).append(parameters);
+  BoundedText usage(detail::usageIntroduction);
+  usage.append(systemLineBreak).append(detail::programName(program.view())).append(parameters);
   Verdict verdict = checkFailure(usage.view());
-  verdict.lineBreakAt = usageIntroduction.size;
+  verdict.lineBreakAt = detail::usageIntroduction.size;
   finishWithVerdict(verdict);
 }
 
 CheckedFiles readCheckedFiles(const CommandLineLayout& layout) {
-  checkCount(layout);
+  detail::checkCount(layout);
   const bool onStandardInput = layout.output == outputOnStandardInput;
   return {parameter(layout.input), onStandardInput ? "" : parameter(layout.output),
           parameter(layout.answer), onStandardInput};
 }
 
-void acceptFlags() { flagsAccepted = true; }
+void acceptFlags() { detail::flagsAccepted = true; }
 
-int flagCount() { return flagsGiven; }
+int flagCount() { return detail::flagsGiven; }
 
 const char* flag(int index) {
-  return index >= 0 && index < flagsGiven ? parameter(firstFlag + index) : "";
+  return index >= 0 && index < detail::flagsGiven ? parameter(detail::firstFlag + index) : "";
 }
 
 }  // namespace checking

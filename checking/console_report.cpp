@@ -5,6 +5,7 @@
 #include "platform/console.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 // Every text the report shows is one bounded text or a part of one.
@@ -30,6 +31,7 @@ void writeObeying(std::string_view line, std::initializer_list<std::size_t> brea
 }
 
 }  // namespace
+}  // namespace detail
 
 void showDescription(std::uint8_t colour, std::string_view text) {
   platform::setConsoleColour(colour);
@@ -38,7 +40,7 @@ void showDescription(std::uint8_t colour, std::string_view text) {
 
 void showOnConsole(const Verdict& verdict) {
   showDescription(verdict.colour, verdict.description.view());
-  if (verdict.checkFailed()) platform::soundTone(failureToneHz, failureToneMs);
+  if (verdict.checkFailed()) platform::soundTone(detail::failureToneHz, detail::failureToneMs);
   // One bounded text, as on the console of old: a comment of 252 characters
   // or more loses the closing blank and line end.
   const std::string_view framing = " ";
@@ -47,9 +49,10 @@ void showOnConsole(const Verdict& verdict) {
   const std::size_t closingBreakAt = framing.size() + verdict.comment.size() + framing.size();
   platform::setConsoleColour(palette::lightGrey);
   if (verdict.lineBreakAt < verdict.comment.size()) {
-    writeObeying(commentLine.view(), {framing.size() + verdict.lineBreakAt, closingBreakAt});
+    detail::writeObeying(commentLine.view(),
+                         {framing.size() + verdict.lineBreakAt, closingBreakAt});
   } else {
-    writeObeying(commentLine.view(), {closingBreakAt});
+    detail::writeObeying(commentLine.view(), {closingBreakAt});
   }
   platform::endConsoleReport();
 }

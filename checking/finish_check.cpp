@@ -11,6 +11,7 @@
 #include "platform/process.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 constexpr auto noVerdictMessage = cp866("Проверка завершилась без вердикта");
@@ -44,13 +45,14 @@ Verdict decideVerdict(ResultCode code, std::string_view comment) {
 }
 
 }  // namespace
+}  // namespace detail
 
 void finishCheck(ResultCode code, TextArgument comment) {
-  finishWithVerdict(decideVerdict(code, comment.view()));
+  finishWithVerdict(detail::decideVerdict(code, comment.view()));
 }
 
 void finishWithVerdict(const Verdict& verdict) {
-  verdictGiven = 1;
+  detail::verdictGiven = 1;
   const Reported reported = protocol::report(verdict);
   // A failure ends at once: the streams may be in any state by then.
   if (!reported.leaveFilesOpen) closeCheckedFiles();
@@ -58,16 +60,16 @@ void finishWithVerdict(const Verdict& verdict) {
 }
 
 void failUnverdictedEnd(platform::OtherEnd end) {
-  if (verdictGiven != 0) return;
+  if (detail::verdictGiven != 0) return;
   switch (end) {
     case platform::OtherEnd::exited:
-      finishWithVerdict(checkFailure(noVerdictMessage));
+      finishWithVerdict(checkFailure(detail::noVerdictMessage));
     case platform::OtherEnd::terminated:
       // std::terminate: for an uncaught exception, or called by the checker.
-      if (const std::exception_ptr uncaught = std::current_exception()) failUncaught(uncaught);
-      finishWithVerdict(checkFailure(abortedMessage));
+      if (const std::exception_ptr uncaught = std::current_exception()) detail::failUncaught(uncaught);
+      finishWithVerdict(checkFailure(detail::abortedMessage));
     case platform::OtherEnd::aborted:
-      finishWithVerdict(checkFailure(abortedMessage));
+      finishWithVerdict(checkFailure(detail::abortedMessage));
   }
 }
 

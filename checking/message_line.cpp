@@ -3,20 +3,22 @@
 #include "text/terminal_text.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 constexpr char blank = ' ';
 
 }  // namespace
+}  // namespace detail
 
 MessageLine::MessageLine(const Verdict& verdict) {
   appendShown(verdict.description.view());
   std::string_view comment = verdict.comment.view();
   if (comment.empty()) return;
-  bytes_[size_++] = blank;
+  bytes_[size_++] = detail::blank;
   if (verdict.lineBreakAt < comment.size()) {
     appendShown(comment.substr(0, verdict.lineBreakAt));
-    bytes_[size_++] = blank;
+    bytes_[size_++] = detail::blank;
     comment.remove_prefix(std::min(comment.size(), verdict.lineBreakAt + systemLineBreak.size()));
   }
   appendShown(comment);

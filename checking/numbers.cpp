@@ -11,6 +11,7 @@
 #include "checking/stream_reader.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 constexpr auto tooLongMessage = cp866("Слишком длинная строка во входном файле");
@@ -100,6 +101,7 @@ std::int16_t int16Of(const CheckStream& stream, std::int32_t value) {
 }
 
 }  // namespace
+}  // namespace detail
 
 void StreamReader::skipBlankRun(CheckStream& stream) {
   skipRun(stream, blanks, [](const std::uint8_t* from, const std::uint8_t* end) {
@@ -120,7 +122,7 @@ BoundedText StreamReader::readToken(CheckStream& stream, const CharSet& skip, co
   BoundedText token;
   while (!stream.atEnd() && !stop.contains(stream.cursor_)) {
     // A token is bounded like every text; a longer run is no token at all.
-    if (token.full()) stream.streamError(verdictWrongFormat, tooLongMessage);
+    if (token.full()) stream.streamError(verdictWrongFormat, detail::tooLongMessage);
     token.append(static_cast<char>(stream.advance()));
   }
   return token;
@@ -129,11 +131,11 @@ BoundedText StreamReader::readToken(CheckStream& stream, const CharSet& skip, co
 std::optional<std::int32_t> StreamReader::readPlainDecimal(CheckStream& stream) {
   // The cursor is the byte before next_, so these bytes lie in the buffer:
   // the longest plain token and the byte after it.
-  if (stream.filled_ - stream.next_ < maxPlainDigits) return std::nullopt;
+  if (stream.filled_ - stream.next_ < detail::maxPlainDigits) return std::nullopt;
   const std::uint8_t* const token = stream.buffer_.data() + stream.next_ - 1;
   std::uint32_t value = 0;
   std::size_t length = 0;
-  for (; length < maxPlainDigits; ++length) {
+  for (; length < detail::maxPlainDigits; ++length) {
     const unsigned digit = token[length] - unsigned{'0'};
     if (digit > 9) break;
     value = value * 10 + digit;
@@ -161,7 +163,7 @@ std::optional<std::int32_t> StreamReader::readCommonInt32(CheckStream& stream) {
 
 std::int32_t StreamReader::readAnyInt32(CheckStream& stream) {
   skipBlanks(stream);
-  if (stream.atEnd()) stream.streamError(verdictWrongFormat, endOfFileMessage);
+  if (stream.atEnd()) stream.streamError(verdictWrongFormat, detail::endOfFileMessage);
   if (const std::optional<std::int32_t> value = readPlainDecimal(stream)) return *value;
   return readIntegerToken(stream);
 }
@@ -173,12 +175,14 @@ std::int32_t StreamReader::readIntegerToken(CheckStream& stream) {
   const std::size_t limit = std::min(stream.filled_, start + BoundedText::capacity + 1);
   std::size_t stop = stream.next_;
   while (stop < limit && !blanks.contains(buffer[stop]) && buffer[stop] != endMarker) ++stop;
-  if (stop - start > BoundedText::capacity) stream.streamError(verdictWrongFormat, tooLongMessage);
-  if (stop == stream.filled_) return integerOf(stream, readToken(stream, noChars, blanks).view());
+  if (stop - start > BoundedText::capacity)
+    stream.streamError(verdictWrongFormat, detail::tooLongMessage);
+  if (stop == stream.filled_)
+    return detail::integerOf(stream, readToken(stream, noChars, blanks).view());
   const std::string_view token(reinterpret_cast<const char*>(buffer.data() + start), stop - start);
   stream.cursor_ = buffer[stop];
   stream.next_ = stop + 1;
-  return integerOf(stream, token);
+  return detail::integerOf(stream, token);
 }
 
 std::int32_t readInt32(CheckStream& stream) {
@@ -191,12 +195,12 @@ std::int32_t readInt32(CheckStream& stream) {
 // Never inlined into readInt16: called there as its last act, it leaves the
 // common number's path without a stack frame.
 [[gnu::noinline]] std::int16_t StreamReader::readAnyInt16(CheckStream& stream) {
-  return int16Of(stream, readAnyInt32(stream));
+  return detail::int16Of(stream, readAnyInt32(stream));
 }
 
 std::int16_t readInt16(CheckStream& stream) {
   if (const std::optional<std::int32_t> value = StreamReader::readCommonInt32(stream)) {
-    return int16Of(stream, *value);
+    return detail::int16Of(stream, *value);
   }
   return StreamReader::readAnyInt16(stream);
 }

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 constexpr std::string_view resultLineEnd = "\r\n";
@@ -38,14 +39,15 @@ class ResultFileText {
 };
 
 }  // namespace
+}  // namespace detail
 
 FileName resultFileName;
 
 bool writeResultFile(const char* path, const Verdict& verdict) {
-  ResultFileText text;
-  text.appendLine(numberPrefix, BoundedText().appendDecimal(verdict.code).view());
-  text.appendLine(descriptionPrefix, verdict.description.view());
-  text.appendLine(commentPrefix, verdict.comment.view());
+  detail::ResultFileText text;
+  text.appendLine(detail::numberPrefix, BoundedText().appendDecimal(verdict.code).view());
+  text.appendLine(detail::descriptionPrefix, verdict.description.view());
+  text.appendLine(detail::commentPrefix, verdict.comment.view());
   return platform::writeNewFile(path, text.view(), guardedCheckedFiles());
 }
 

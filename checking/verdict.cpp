@@ -3,6 +3,7 @@
 #include "checking/cp866.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 constexpr auto okText = cp866("ok");
@@ -35,36 +36,37 @@ Verdict partialVerdict(ResultCode code, std::string_view comment) {
 }
 
 }  // namespace
+}  // namespace detail
 
 Verdict checkFailure(std::string_view message) {
-  return makeVerdict(verdictCheckFailed, palette::lightRed, checkFailedText, message);
+  return detail::makeVerdict(verdictCheckFailed, palette::lightRed, detail::checkFailedText, message);
 }
 
 Verdict resultNotWrittenVerdict(std::string_view place) {
-  return checkFailure(BoundedText(resultNotWrittenPrefix).append(place).view());
+  return checkFailure(BoundedText(detail::resultNotWrittenPrefix).append(place).view());
 }
 
 Verdict trailingDataVerdict() {
   // Light cyan, unlike the light red of other format errors, so that an
   // answer spoilt only by trailing output stands out on the console.
-  return makeVerdict(verdictWrongFormat, palette::lightCyan, wrongFormatText, trailingDataMessage);
+  return detail::makeVerdict(verdictWrongFormat, palette::lightCyan, detail::wrongFormatText, detail::trailingDataMessage);
 }
 
 Verdict verdictFor(ResultCode code, std::string_view comment) {
   switch (code) {
     case verdictOk:
-      return makeVerdict(code, palette::lightGreen, okText, comment);
+      return detail::makeVerdict(code, palette::lightGreen, detail::okText, comment);
     case verdictWrongAnswer:
-      return makeVerdict(code, palette::lightRed, wrongAnswerText, comment);
+      return detail::makeVerdict(code, palette::lightRed, detail::wrongAnswerText, comment);
     case verdictWrongFormat:
-      return makeVerdict(code, palette::lightRed, wrongFormatText, comment);
+      return detail::makeVerdict(code, palette::lightRed, detail::wrongFormatText, comment);
     case 3:
     case 4:
-      return checkFailure(invalidCodeMessage);
+      return checkFailure(detail::invalidCodeMessage);
     case verdictCheckFailed:
       return checkFailure(comment);
     default:
-      return partialVerdict(code, comment);
+      return detail::partialVerdict(code, comment);
   }
 }
 

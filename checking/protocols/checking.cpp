@@ -7,6 +7,7 @@
 #include "checking/result_file.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 constexpr int resultParameter = 4;
@@ -14,12 +15,13 @@ constexpr CommandLineLayout layout{
     .usage = " <input file> <output file> <answer file> [<result file>]", .most = resultParameter};
 
 }  // namespace
+}  // namespace detail
 
 CheckedFiles protocol::readCommandLine() {
-  const CheckedFiles files = readCheckedFiles(layout);
+  const CheckedFiles files = readCheckedFiles(detail::layout);
   // Recorded before any file is opened, so that a verdict from opening (a
   // missing output) is already written to the result file.
-  resultFileName.path = parameter(resultParameter);
+  resultFileName.path = parameter(detail::resultParameter);
   resultFileName.text.clear();
   resultFileName.text.appendSystemName(resultFileName.path);
   return files;

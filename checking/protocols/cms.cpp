@@ -9,6 +9,7 @@
 #include "checking/protocol.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 using checking_text::cp866Unmappable;
@@ -67,19 +68,20 @@ Reported reportFailure(const Verdict& verdict) {
 }
 
 }  // namespace
+}  // namespace detail
 
-CheckedFiles protocol::readCommandLine() { return readCheckedFiles(layout); }
+CheckedFiles protocol::readCommandLine() { return readCheckedFiles(detail::layout); }
 
 Reported protocol::report(const Verdict& verdict) {
-  if (verdict.checkFailed()) return reportFailure(verdict);
+  if (verdict.checkFailed()) return detail::reportFailure(verdict);
   // The score is the verdict: one that cannot be written is no verdict.
-  if (!writeLine(StandardStream::output, "", verdict.accepted() ? fullScore : noScore)) {
-    return reportFailure(resultNotWrittenVerdict(standardOutputName));
+  if (!writeLine(StandardStream::output, "", verdict.accepted() ? detail::fullScore : detail::noScore)) {
+    return detail::reportFailure(resultNotWrittenVerdict(detail::standardOutputName));
   }
   static_cast<void>(
-      writeLine(StandardStream::error, "", verdict.accepted() ? successOutcome : wrongOutcome));
-  static_cast<void>(writeLine(StandardStream::error, adminPrefix, CmsText(verdict).view()));
-  return {exitJudged, false};
+      writeLine(StandardStream::error, "", verdict.accepted() ? detail::successOutcome : detail::wrongOutcome));
+  static_cast<void>(writeLine(StandardStream::error, detail::adminPrefix, detail::CmsText(verdict).view()));
+  return {detail::exitJudged, false};
 }
 
 }  // namespace checking

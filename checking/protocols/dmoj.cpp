@@ -5,6 +5,7 @@
 #include "checking/protocol.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 constexpr CommandLineLayout layout{.usage = " <input file> <output file> <answer file>"};
@@ -14,19 +15,20 @@ constexpr std::uint8_t exitWrongAnswer = 1;
 constexpr std::uint8_t exitCheckFailed = 5;
 
 }  // namespace
+}  // namespace detail
 
-CheckedFiles protocol::readCommandLine() { return readCheckedFiles(layout); }
+CheckedFiles protocol::readCommandLine() { return readCheckedFiles(detail::layout); }
 
 Reported protocol::report(const Verdict& verdict) {
   const MessageLine line(verdict);
   if (verdict.checkFailed()) {
     static_cast<void>(writeLine(StandardStream::error, "", line.view()));
-    return {exitCheckFailed, true};
+    return {detail::exitCheckFailed, true};
   }
   // DMOJ decodes the feedback strictly; the line is UTF-8 whatever bytes the
   // names and tokens held. The exit status alone carries the verdict.
   static_cast<void>(writeLine(StandardStream::output, "", line.view()));
-  return {verdict.accepted() ? exitAccepted : exitWrongAnswer, false};
+  return {verdict.accepted() ? detail::exitAccepted : detail::exitWrongAnswer, false};
 }
 
 }  // namespace checking

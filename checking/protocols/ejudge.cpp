@@ -5,6 +5,7 @@
 #include "checking/protocol.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 // The fourth parameter, ejudge's info file, is neither read nor written.
@@ -25,14 +26,15 @@ std::uint8_t exitStatusOf(const Verdict& verdict) {
 }
 
 }  // namespace
+}  // namespace detail
 
-CheckedFiles protocol::readCommandLine() { return readCheckedFiles(layout); }
+CheckedFiles protocol::readCommandLine() { return readCheckedFiles(detail::layout); }
 
 Reported protocol::report(const Verdict& verdict) {
   // The exit status carries the verdict; a message that cannot be written
   // changes nothing ejudge acts on.
   static_cast<void>(writeLine(StandardStream::error, "", MessageLine(verdict).view()));
-  return {exitStatusOf(verdict), verdict.checkFailed()};
+  return {detail::exitStatusOf(verdict), verdict.checkFailed()};
 }
 
 }  // namespace checking

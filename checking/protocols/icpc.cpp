@@ -9,6 +9,7 @@
 #include "checking/protocol.h"
 
 namespace checking {
+namespace detail {
 namespace {
 
 constexpr int feedbackParameter = 3;
@@ -65,23 +66,24 @@ Reported reportFailure(const Verdict& verdict) {
 }
 
 }  // namespace
+}  // namespace detail
 
 CheckedFiles protocol::readCommandLine() {
-  const CheckedFiles files = readCheckedFiles(layout);
-  feedbackDirectory = parameter(feedbackParameter);
+  const CheckedFiles files = readCheckedFiles(detail::layout);
+  detail::feedbackDirectory = parameter(detail::feedbackParameter);
   return files;
 }
 
 Reported protocol::report(const Verdict& verdict) {
-  if (verdict.checkFailed()) return reportFailure(verdict);
-  const FeedbackPath messageFile(feedbackDirectory, messageFileName);
+  if (verdict.checkFailed()) return detail::reportFailure(verdict);
+  const detail::FeedbackPath messageFile(detail::feedbackDirectory, detail::messageFileName);
   if (messageFile.named() && writeLineFile(messageFile.path(), MessageLine(verdict).view())) {
-    return {verdict.accepted() ? exitAccepted : exitRejected, false};
+    return {verdict.accepted() ? detail::exitAccepted : detail::exitRejected, false};
   }
   // A verdict whose message cannot be left must not pass for one.
   BoundedText place;
-  place.appendSystemName(messageFile.named() ? messageFile.path() : feedbackDirectory);
-  return reportFailure(resultNotWrittenVerdict(place.view()));
+  place.appendSystemName(messageFile.named() ? messageFile.path() : detail::feedbackDirectory);
+  return detail::reportFailure(resultNotWrittenVerdict(place.view()));
 }
 
 }  // namespace checking

@@ -1,0 +1,6 @@
+#define JUDGE "../../judge.h"
+#include JUDGE
+
+int main(int argc, char** argv) {
+  judge(argc, argv, [](long long n) { return n; });
+}

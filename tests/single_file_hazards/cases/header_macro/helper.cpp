@@ -1,0 +1,3 @@
+#include "helper.h"
+
+long long helperValue(long long n) { return n * FACTOR; }

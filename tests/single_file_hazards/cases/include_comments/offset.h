@@ -1,0 +1,3 @@
+  #  pragma   once
+
+inline long long offset() { return 5; }

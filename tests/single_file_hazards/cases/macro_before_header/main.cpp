@@ -1,0 +1,8 @@
+#define SCALE 4
+#include "scale.h"
+
+#include "../../judge.h"
+
+int main(int argc, char** argv) {
+  judge(argc, argv, [](long long n) { return scaled(n); });
+}

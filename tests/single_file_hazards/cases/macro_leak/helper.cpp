@@ -1,0 +1,3 @@
+#define BASE 10
+
+long long helperValue(long long n) { return n + BASE; }

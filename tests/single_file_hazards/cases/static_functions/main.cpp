@@ -1,0 +1,12 @@
+#include "../../judge.h"
+
+long long helperValue(long long n);
+
+static
+int twice(int x) {
+  return 2 * x;
+}
+
+int main(int argc, char** argv) {
+  judge(argc, argv, [](long long n) { return twice(n) + helperValue(n); });
+}
