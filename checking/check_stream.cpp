@@ -106,6 +106,8 @@ bool CheckStream::refill() {
   return count > 0;
 }
 
-void CheckStream::readPastEnd() const { streamError(verdictCheckFailed, detail::readPastEndMessage); }
+void CheckStream::readPastEnd() const {
+  streamError(verdictCheckFailed, detail::readPastEndMessage);
+}
 
 }  // namespace checking

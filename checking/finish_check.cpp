@@ -66,7 +66,8 @@ void failUnverdictedEnd(platform::OtherEnd end) {
       finishWithVerdict(checkFailure(detail::noVerdictMessage));
     case platform::OtherEnd::terminated:
       // std::terminate: for an uncaught exception, or called by the checker.
-      if (const std::exception_ptr uncaught = std::current_exception()) detail::failUncaught(uncaught);
+      if (const std::exception_ptr uncaught = std::current_exception())
+        detail::failUncaught(uncaught);
       finishWithVerdict(checkFailure(detail::abortedMessage));
     case platform::OtherEnd::aborted:
       finishWithVerdict(checkFailure(detail::abortedMessage));

@@ -39,7 +39,8 @@ Verdict partialVerdict(ResultCode code, std::string_view comment) {
 }  // namespace detail
 
 Verdict checkFailure(std::string_view message) {
-  return detail::makeVerdict(verdictCheckFailed, palette::lightRed, detail::checkFailedText, message);
+  return detail::makeVerdict(verdictCheckFailed, palette::lightRed, detail::checkFailedText,
+                             message);
 }
 
 Verdict resultNotWrittenVerdict(std::string_view place) {
@@ -49,7 +50,8 @@ Verdict resultNotWrittenVerdict(std::string_view place) {
 Verdict trailingDataVerdict() {
   // Light cyan, unlike the light red of other format errors, so that an
   // answer spoilt only by trailing output stands out on the console.
-  return detail::makeVerdict(verdictWrongFormat, palette::lightCyan, detail::wrongFormatText, detail::trailingDataMessage);
+  return detail::makeVerdict(verdictWrongFormat, palette::lightCyan, detail::wrongFormatText,
+                             detail::trailingDataMessage);
 }
 
 Verdict verdictFor(ResultCode code, std::string_view comment) {

@@ -18,11 +18,12 @@
 #include "craters/picture_view.h"
 #include "craters/svg_writer.h"
 
-namespace craters {
+// The page itself, in the picture's own namespace: a using-directive here
+// would reach every later file of a one-file build.
+namespace craters::picture {
 namespace {
 
 using checking::Verdict;
-using namespace picture;
 
 constexpr double swatchSize = 14;
 constexpr double swatchGap = 6;
@@ -175,12 +176,15 @@ void drawPicture(SvgWriter& svg, const Verdict& verdict) {
 }
 
 }  // namespace
+}  // namespace craters::picture
 
-bool writeCraterPicture(const char* path, const Verdict& verdict) {
-  SvgWriter svg(pictureBuffer);
-  drawPicture(svg, verdict);
-  const std::string_view picture = svg.content();
-  return !picture.empty() && checking::writeGuardedFile(path, picture);
+namespace craters {
+
+bool writeCraterPicture(const char* path, const checking::Verdict& verdict) {
+  SvgWriter svg(picture::pictureBuffer);
+  picture::drawPicture(svg, verdict);
+  const std::string_view content = svg.content();
+  return !content.empty() && checking::writeGuardedFile(path, content);
 }
 
 }  // namespace craters

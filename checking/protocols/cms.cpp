@@ -75,12 +75,14 @@ CheckedFiles protocol::readCommandLine() { return readCheckedFiles(detail::layou
 Reported protocol::report(const Verdict& verdict) {
   if (verdict.checkFailed()) return detail::reportFailure(verdict);
   // The score is the verdict: one that cannot be written is no verdict.
-  if (!writeLine(StandardStream::output, "", verdict.accepted() ? detail::fullScore : detail::noScore)) {
+  if (!writeLine(StandardStream::output, "",
+                 verdict.accepted() ? detail::fullScore : detail::noScore)) {
     return detail::reportFailure(resultNotWrittenVerdict(detail::standardOutputName));
   }
+  static_cast<void>(writeLine(StandardStream::error, "",
+                              verdict.accepted() ? detail::successOutcome : detail::wrongOutcome));
   static_cast<void>(
-      writeLine(StandardStream::error, "", verdict.accepted() ? detail::successOutcome : detail::wrongOutcome));
-  static_cast<void>(writeLine(StandardStream::error, detail::adminPrefix, detail::CmsText(verdict).view()));
+      writeLine(StandardStream::error, detail::adminPrefix, detail::CmsText(verdict).view()));
   return {detail::exitJudged, false};
 }
 
