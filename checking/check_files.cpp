@@ -17,9 +17,11 @@ std::array<std::uint8_t, streamBufferSize> outputBuffer;
 std::array<std::uint8_t, streamBufferSize> answerBuffer;
 
 CheckedFiles namedFiles;
+std::array<platform::FileIdentity, 3> openedIdentities;
 
-platform::GuardedFile guarded(const CheckStream& stream, const char* path) {
-  return {fileHandleOf(stream), path};
+platform::GuardedFile guarded(StreamRole role, const char* path) {
+  const platform::FileIdentity& identity = openedIdentities[role];
+  return {identity, identity.kind == platform::FileIdentity::Kind::none ? path : ""};
 }
 
 }  // namespace
@@ -28,20 +30,29 @@ CheckStream inputStream{inputBuffer};
 CheckStream outputStream{outputBuffer};
 CheckStream answerStream{answerBuffer};
 
-void nameCheckedFiles(const CheckedFiles& files) { namedFiles = files; }
-
-std::array<platform::GuardedFile, 3> guardedCheckedFiles() {
-  return {guarded(inputStream, namedFiles.input),
-          guarded(outputStream, namedFiles.outputOnStandardInput ? "" : namedFiles.output),
-          guarded(answerStream, namedFiles.answer)};
+void nameCheckedFiles(const CheckedFiles& files) {
+  namedFiles = files;
+  openedIdentities = {};
 }
 
-std::intptr_t fileHandleOf(const CheckStream& stream) { return stream.file_; }
+void keepIdentity(StreamRole role, const platform::FileIdentity& identity) {
+  openedIdentities[role] = identity;
+}
+
+std::array<platform::GuardedFile, 3> guardedCheckedFiles() {
+  return {guarded(roleInput, namedFiles.input),
+          guarded(roleOutput, namedFiles.outputOnStandardInput ? "" : namedFiles.output),
+          guarded(roleAnswer, namedFiles.answer)};
+}
 
 void closeCheckedFiles() {
   inputStream.close();
   outputStream.close();
   answerStream.close();
+}
+
+void emptyStaleFile(const char* path) {
+  static_cast<void>(platform::emptyExistingFile(path, guardedCheckedFiles()));
 }
 
 }  // namespace checking

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "checking/check_files.h"
 #include "checking/cp866.h"
 #include "checking/finish_check.h"
 #include "checking/stream_reader.h"
@@ -39,6 +40,7 @@ void CheckStream::attach(const BoundedText& name, const platform::OpenedFile& op
   role_ = role;
   next_ = filled_ = 0;
   file_ = opened.file;
+  keepIdentity(role, opened.identity);
   opened_ = opened.failure == platform::OpenFailure::none;
   setAtEnd(!opened_);
   if (opened.failure == platform::OpenFailure::refused) {

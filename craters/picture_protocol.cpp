@@ -17,9 +17,14 @@ constexpr auto pictureErrorMessage = cp866("Невозможно создать 
 
 enum Parameter { inputParameter = 1, outputParameter, answerParameter, pictureParameter };
 
+// Known once the command line fits: "" until then.
+const char* pictureName = "";
+
 // No picture: the reason on standard error, where a person who ran the
-// program reads it.
+// program reads it. An earlier picture would show another run's check: it is
+// emptied, and an empty picture says that the check failed.
 Reported reportFailure(const Verdict& failure) {
+  if (pictureName[0] != '\0') emptyStaleFile(pictureName);
   static_cast<void>(writeLine(platform::StandardStream::error, "", MessageLine(failure).view()));
   return {static_cast<std::uint8_t>(failure.code), true};
 }
@@ -27,7 +32,9 @@ Reported reportFailure(const Verdict& failure) {
 }  // namespace
 
 CheckedFiles protocol::readCommandLine() {
+  pictureName = "";
   if (platform::parameterCount() != pictureParameter) failWithUsage(usageParameters);
+  pictureName = platform::parameter(pictureParameter);
   return {platform::parameter(inputParameter), platform::parameter(outputParameter),
           platform::parameter(answerParameter), false};
 }
@@ -37,10 +44,9 @@ Reported protocol::report(const Verdict& verdict) {
   if (verdict.checkFailed()) return reportFailure(verdict);
   // A picture path that names a checked file, by any name, would destroy a
   // test or an answer: it is a picture that cannot be written.
-  const char* picture = platform::parameter(pictureParameter);
-  if (!craters::writeCraterPicture(picture, verdict, guardedCheckedFiles())) {
+  if (!craters::writeCraterPicture(pictureName, verdict, guardedCheckedFiles())) {
     BoundedText failure(pictureErrorMessage);
-    failure.appendSystemName(picture);
+    failure.appendSystemName(pictureName);
     return reportFailure(checkFailure(failure.view()));
   }
   return {static_cast<std::uint8_t>(verdict.code), false};

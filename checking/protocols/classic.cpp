@@ -1,6 +1,7 @@
 // The checker's own protocol: input, output and answer files and an optional
 // result file; the verdict in the result file, or on the console and in the
 // exit status.
+#include "checking/check_files.h"
 #include "checking/console_report.h"
 #include "checking/protocol.h"
 #include "checking/result_file.h"
@@ -31,7 +32,9 @@ CheckedFiles protocol::readCommandLine() {
 Reported protocol::report(const Verdict& decided) {
   Verdict verdict = decided;
   // A failure of the check is never written to the result file: a judging
-  // system must not take it for a verdict about the contestant.
+  // system must not take it for a verdict about the contestant, nor an
+  // earlier test's verdict left there for this one's.
+  if (verdict.checkFailed() && !resultFileName.empty()) emptyStaleFile(resultFileName.path);
   if (!verdict.checkFailed() && !resultFileName.empty()) {
     // With a result file the verdict is in the file, and the status only
     // says that the check itself succeeded.

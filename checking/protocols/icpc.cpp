@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "checking/check_files.h"
 #include "checking/protocol.h"
 #include "checking/protocols/message_output.h"
 #include "platform/process.h"
@@ -48,6 +49,8 @@ const char* feedbackDirectory = "";
 
 Reported reportFailure(const Verdict& verdict) {
   const MessageLine line(verdict);
+  const FeedbackPath messageFile(feedbackDirectory, messageFileName);
+  if (!messageFile.empty()) emptyStaleFile(messageFile.path());
   const FeedbackPath errorFile(feedbackDirectory, errorFileName);
   // Both are where a judge may look; neither can change the outcome.
   if (!errorFile.empty()) static_cast<void>(writeLineFile(errorFile.path(), line.view()));

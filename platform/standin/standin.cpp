@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -26,6 +27,7 @@ struct World {
   std::map<int, OpenFile> open;
   std::map<int, std::string> writing;  // files being written, by handle: their names
   int nextHandle = 3;
+  int openWhenWritten = -1;
   FaultPlan fault;
   std::size_t readLimit = 0;
   std::string console;
@@ -44,14 +46,28 @@ bool faultHits(Fault fault, const std::string& name) {
 
 // The world has no links: a file is the same file by its name alone, and a
 // name without a file is no file to guard.
+platform::FileIdentity identityOfName(const std::string& name) {
+  constexpr std::uint64_t theVolume = 1;
+  return {platform::FileIdentity::Kind::known, theVolume, std::hash<std::string>{}(name)};
+}
+
 bool isGuarded(const char* path, std::span<const platform::GuardedFile> guarded) {
   const auto isPath = [path](const platform::GuardedFile& file) {
-    const auto open = world().open.find(file.file);
-    if (open != world().open.end()) return open->second.name == path;
+    switch (file.identity.kind) {
+      case platform::FileIdentity::Kind::known:
+        return file.identity == identityOfName(path);
+      case platform::FileIdentity::Kind::unknown:
+        return true;
+      case platform::FileIdentity::Kind::none:
+        break;
+    }
     return std::string_view(file.path) == path && world().files.count(path) != 0;
   };
   return std::any_of(guarded.begin(), guarded.end(), isPath);
 }
+
+// The real layers write only once the checked files are closed.
+void noteWriting() { world().openWhenWritten = static_cast<int>(world().open.size()); }
 
 }  // namespace
 
@@ -77,6 +93,8 @@ const std::string& standardOutput() { return world().standardOutput; }
 const std::string& standardError() { return world().standardError; }
 
 int openFileCount() { return static_cast<int>(world().open.size()); }
+
+int openFilesAtLastWrite() { return world().openWhenWritten; }
 
 }  // namespace standin
 
@@ -104,15 +122,15 @@ void soundTone(unsigned /*frequencyHz*/, unsigned /*milliseconds*/) { world().co
 
 OpenedFile openForReading(const char* path) {
   const auto file = world().files.find(path);
-  if (file == world().files.end()) return {noFile, OpenFailure::missing};
-  if (standin::faultHits(Fault::openForReading, path)) return {noFile, OpenFailure::refused};
+  if (file == world().files.end()) return {noFile, OpenFailure::missing, {}};
+  if (standin::faultHits(Fault::openForReading, path)) return {noFile, OpenFailure::refused, {}};
   const int handle = world().nextHandle++;
   world().open[handle] = {&file->second, path, 0};
-  return {handle, OpenFailure::none};
+  return {handle, OpenFailure::none, standin::identityOfName(path)};
 }
 
 OpenedFile openStandardInput() {
-  if (world().files.count(standin::standardInputName) == 0) return {noFile, OpenFailure::refused};
+  if (world().files.count(standin::standardInputName) == 0) return {noFile, OpenFailure::refused, {}};
   return openForReading(standin::standardInputName);
 }
 
@@ -134,6 +152,7 @@ void closeFile(FileHandle handle) { world().open.erase(handle); }
 
 bool writeNewFile(const char* path, std::string_view content,
                   std::span<const GuardedFile> guarded) {
+  standin::noteWriting();
   if (standin::isGuarded(path, guarded)) return false;
   if (standin::faultHits(Fault::resultCreate, path)) return false;
   // A write or close that fails leaves the file empty, as the real layer does.
@@ -143,7 +162,16 @@ bool writeNewFile(const char* path, std::string_view content,
   return !failed;
 }
 
+bool emptyExistingFile(const char* path, std::span<const GuardedFile> guarded) {
+  standin::noteWriting();
+  const auto file = world().written.find(path);
+  if (file == world().written.end() || standin::isGuarded(path, guarded)) return false;
+  file->second.clear();
+  return true;
+}
+
 FileHandle createNewFile(const char* path, std::span<const GuardedFile> guarded) {
+  standin::noteWriting();
   if (standin::isGuarded(path, guarded)) return noFile;
   if (standin::faultHits(Fault::resultCreate, path)) return noFile;
   const int handle = world().nextHandle++;

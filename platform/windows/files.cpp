@@ -115,10 +115,10 @@ bool closeWritten(HANDLE handle, bool complete) {
 
 OpenedFile openForReading(const char* path) {
   windows_names::WidePath widePath;
-  if (!windows_names::win32PathOf(path, widePath)) return {noFile, OpenFailure::refused};
+  if (!windows_names::win32PathOf(path, widePath)) return {noFile, OpenFailure::refused, {}};
   const HANDLE handle = ::CreateFileW(widePath.data(), GENERIC_READ, shareAll, nullptr,
                                       OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (handle != INVALID_HANDLE_VALUE) return {fileHandleOf(handle), OpenFailure::none};
+  if (handle != INVALID_HANDLE_VALUE) return {fileHandleOf(handle), OpenFailure::none, {}};
   const DWORD error = ::GetLastError();
   return {noFile, windows_files::openFailureOf(error, isDirectory(widePath.data()))};
 }

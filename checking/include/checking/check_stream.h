@@ -70,8 +70,6 @@ class CheckStream {
   // The library's reading loops (skipping runs, tokens, numbers in place)
   // work on the buffer directly.
   friend class StreamReader;
-  // Files the check writes are kept from being a checked one by its handle.
-  friend std::intptr_t fileHandleOf(const CheckStream& stream);
 
   // The platform's handle of a file (a descriptor, a HANDLE's value), kept as
   // a plain integer so that this header needs no platform header.
