@@ -130,7 +130,8 @@ OpenedFile openForReading(const char* path) {
 }
 
 OpenedFile openStandardInput() {
-  if (world().files.count(standin::standardInputName) == 0) return {noFile, OpenFailure::refused, {}};
+  if (world().files.count(standin::standardInputName) == 0)
+    return {noFile, OpenFailure::refused, {}};
   return openForReading(standin::standardInputName);
 }
 
