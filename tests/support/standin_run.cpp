@@ -23,6 +23,7 @@ std::string failureReport(std::string_view commentCp866) {
 void StandinTest::SetUp() {
   standin::reset();
   checking::closeCheckedFiles();
+  checking::nameCheckedFiles({});
   checking::resultFileName = {};
 }
 
