@@ -23,7 +23,7 @@ OpenedFile openStandardInput() {
   // blame the contestant for the judge's slip.
   const HANDLE handle = ::GetStdHandle(STD_INPUT_HANDLE);
   if (!isHandle(handle)) return {noFile, OpenFailure::refused, {}};
-  return {reinterpret_cast<FileHandle>(handle), OpenFailure::none, {}};
+  return {reinterpret_cast<FileHandle>(handle), OpenFailure::none, windows_io::identityOf(handle)};
 }
 
 }  // namespace platform
