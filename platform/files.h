@@ -23,13 +23,31 @@ enum class OpenFailure { none, missing, refused };
 // number there (st_dev and st_ino; a volume's serial and a file index).
 struct FileIdentity {
   // none: nothing a name could lead to (a pipe, a console on Windows), or no
-  // file at all; unknown: a file the system would not identify.
-  enum class Kind : std::uint8_t { none, known, unknown };
+  // file at all; indexOnly: the number without its volume (Wine's standard
+  // input); unknown: a file the system would not identify.
+  enum class Kind : std::uint8_t { none, known, indexOnly, unknown };
   Kind kind = Kind::none;
   std::uint64_t volume = 0;
   std::uint64_t index = 0;
   bool operator==(const FileIdentity&) const = default;
 };
+
+// Whether a file being written, fully identified as `written`, may be the
+// file identified as `guarded`. Where the identity is short of a volume or
+// of everything, it may: a checked file is never risked on a guess.
+inline bool maybeSameFile(const FileIdentity& guarded, const FileIdentity& written) {
+  switch (guarded.kind) {
+    case FileIdentity::Kind::known:
+      return guarded == written;
+    case FileIdentity::Kind::indexOnly:
+      return guarded.index == written.index;
+    case FileIdentity::Kind::unknown:
+      return true;
+    case FileIdentity::Kind::none:
+      break;
+  }
+  return false;
+}
 
 struct OpenedFile {
   FileHandle file = noFile;

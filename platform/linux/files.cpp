@@ -44,14 +44,8 @@ bool leadsTo(const char* path, const FileIdentity& written) {
 
 bool isGuarded(const FileIdentity& written, std::span<const GuardedFile> guarded) {
   const auto guards = [&written](const GuardedFile& file) {
-    switch (file.identity.kind) {
-      case FileIdentity::Kind::known:
-        return file.identity == written;
-      case FileIdentity::Kind::unknown:
-        return true;
-      case FileIdentity::Kind::none:
-        break;
-    }
+    if (file.identity.kind != FileIdentity::Kind::none)
+      return maybeSameFile(file.identity, written);
     return leadsTo(file.path, written);
   };
   return std::any_of(guarded.begin(), guarded.end(), guards);

@@ -53,13 +53,8 @@ platform::FileIdentity identityOfName(const std::string& name) {
 
 bool isGuarded(const char* path, std::span<const platform::GuardedFile> guarded) {
   const auto isPath = [path](const platform::GuardedFile& file) {
-    switch (file.identity.kind) {
-      case platform::FileIdentity::Kind::known:
-        return file.identity == identityOfName(path);
-      case platform::FileIdentity::Kind::unknown:
-        return true;
-      case platform::FileIdentity::Kind::none:
-        break;
+    if (file.identity.kind != platform::FileIdentity::Kind::none) {
+      return platform::maybeSameFile(file.identity, identityOfName(path));
     }
     return std::string_view(file.path) == path && world().files.count(path) != 0;
   };

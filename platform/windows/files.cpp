@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "platform/windows/file_errors.h"
@@ -43,14 +44,8 @@ FileIdentity identityOfPath(const char* path) {
 
 bool isGuarded(const FileIdentity& written, std::span<const GuardedFile> guarded) {
   const auto guards = [&written](const GuardedFile& file) {
-    switch (file.identity.kind) {
-      case FileIdentity::Kind::known:
-        return file.identity == written;
-      case FileIdentity::Kind::unknown:
-        return true;
-      case FileIdentity::Kind::none:
-        break;
-    }
+    if (file.identity.kind != FileIdentity::Kind::none)
+      return maybeSameFile(file.identity, written);
     const FileIdentity named = identityOfPath(file.path);
     return named.kind == FileIdentity::Kind::known && named == written;
   };
@@ -163,14 +158,30 @@ OpenedFile openForReading(const char* path) {
   return {noFile, windows_files::openFailureOf(error, isDirectory(widePath.data())), {}};
 }
 
+namespace {
+
+// Wine's standard input, a handle made from an inherited descriptor, tells
+// no volume: GetFileInformationByHandle fails on it, and its file ID comes
+// with a volume of 0. Its number still guards every file of that number.
+FileIdentity indexOnlyIdentity(HANDLE handle) {
+  FILE_ID_INFO information{};
+  if (!::GetFileInformationByHandleEx(handle, FileIdInfo, &information, sizeof information)) {
+    return {FileIdentity::Kind::unknown, 0, 0};
+  }
+  // The file index is the ID's low half, as GetFileInformationByHandle gives it.
+  std::uint64_t index = 0;
+  std::memcpy(&index, information.FileId.Identifier, sizeof index);
+  return {FileIdentity::Kind::indexOnly, 0, index};
+}
+
+}  // namespace
+
 // Only a file on a disk is a file a name may lead to; a pipe, a console or
 // NUL is none.
 FileIdentity windows_io::identityOf(HANDLE handle) {
   if (!isOnDisk(handle)) return {};
   BY_HANDLE_FILE_INFORMATION information{};
-  if (!::GetFileInformationByHandle(handle, &information)) {
-    return {FileIdentity::Kind::unknown, 0, 0};
-  }
+  if (!::GetFileInformationByHandle(handle, &information)) return indexOnlyIdentity(handle);
   const std::uint64_t index =
       (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
   return {FileIdentity::Kind::known, information.dwVolumeSerialNumber, index};
