@@ -31,6 +31,17 @@ class HeadlessWrittenFile : public e2e::CheckTest {
   }
 };
 
+// Standard input's identity, however the system gives it, must not stand in
+// the way of the message file it is not.
+TEST_F(HeadlessWrittenFile, MessageIsWrittenBesideTheOutputOnStandardInput) {
+  std::filesystem::create_directory(folder.path("feedback"));
+  CheckRun run;
+  run.standardInput = folder.path("out.txt");
+  const CheckResult result = runProgram("check-icpc", {"{in.txt}", "{ans.txt}", "{feedback}"}, run);
+  EXPECT_EQ(result.exitStatus, 42);
+  EXPECT_EQ(folder.read("feedback/judgemessage.txt"), "ok\n");
+}
+
 enum class Link { hard, symbolic };
 
 void PrintTo(Link link, std::ostream* out) {
