@@ -47,6 +47,11 @@ const SharingProgram sharingPrograms[] = {
      {"{in.txt}", "{ans.txt}", "{shared}"},
      true,
      "shared/judgemessage.txt"},
+    {"check-picture",
+     CHECK_PICTURE_FAULTS_BINARY,
+     {"{in.txt}", "{out}", "{ans.txt}", "{shared/picture.svg}"},
+     false,
+     "shared/picture.svg"},
 };
 
 class SharedWrittenFile : public testing::TestWithParam<SharingProgram> {
