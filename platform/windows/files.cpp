@@ -116,17 +116,20 @@ WrittenFile openWritten(const char* path, DWORD disposition, std::span<const Gua
     return {};
   }
   const bool onDisk = type == FILE_TYPE_DISK;
-  const bool locked = onDisk && lockAgainstOtherRuns(handle);
   const FileIdentity identity = windows_io::identityOf(handle);
   if ((onDisk && identity.kind != FileIdentity::Kind::known) || isGuarded(identity, guarded)) {
     static_cast<void>(abandon(handle));
     return {};
   }
-  return {handle, onDisk, locked};
+  // Locked only once it is known to be none of the checked files: a Windows
+  // lock is mandatory, and would fail the reads of other checks of the same
+  // test, even for an instant.
+  return {handle, onDisk, onDisk && lockAgainstOtherRuns(handle)};
 }
 
-// A disk file takes the whole text in one write or has failed: a second
-// write past a short one would meet the file-size limit's signal under Wine.
+// A disk file takes the whole text in one write or has failed: a short write
+// is a full disk or a limit, and a second one would at best add a part.
+// (Wine itself writes again after a short write: README says what it costs.)
 bool writeOnce(const WrittenFile& file, std::string_view content) {
   if (!file.onDisk) return windows_io::writeAll(file.handle, content);
   if (content.size() > MAXDWORD) return false;
