@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "checking/stream_reader.h"
-
 namespace checking {
 namespace detail {
 namespace {
@@ -20,9 +18,11 @@ std::array<std::uint8_t, streamBufferSize> outputBuffer;
 std::array<std::uint8_t, streamBufferSize> answerBuffer;
 
 CheckedFiles namedFiles;
+std::array<platform::FileIdentity, 3> openedIdentities;
 
-platform::GuardedFile guarded(const CheckStream& stream, const char* path) {
-  return {StreamReader::fileOf(stream), path};
+platform::GuardedFile guarded(StreamRole role, const char* path) {
+  const platform::FileIdentity& identity = openedIdentities[role];
+  return {identity, identity.kind == platform::FileIdentity::Kind::none ? path : ""};
 }
 
 }  // namespace
@@ -32,14 +32,21 @@ CheckStream inputStream{detail::inputBuffer};
 CheckStream outputStream{detail::outputBuffer};
 CheckStream answerStream{detail::answerBuffer};
 
-void nameCheckedFiles(const CheckedFiles& files) { detail::namedFiles = files; }
+void nameCheckedFiles(const CheckedFiles& files) {
+  detail::namedFiles = files;
+  detail::openedIdentities = {};
+}
+
+void keepIdentity(StreamRole role, const platform::FileIdentity& identity) {
+  detail::openedIdentities[role] = identity;
+}
 
 std::array<platform::GuardedFile, 3> guardedCheckedFiles() {
   return {
-      detail::guarded(inputStream, detail::namedFiles.input),
-      detail::guarded(outputStream,
+      detail::guarded(roleInput, detail::namedFiles.input),
+      detail::guarded(roleOutput,
                       detail::namedFiles.outputOnStandardInput ? "" : detail::namedFiles.output),
-      detail::guarded(answerStream, detail::namedFiles.answer)};
+      detail::guarded(roleAnswer, detail::namedFiles.answer)};
 }
 
 void closeCheckedFiles() {

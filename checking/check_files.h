@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "checking/check_stream.h"
 #include "checking/protocol.h"
@@ -15,8 +14,12 @@ namespace checking {
 // answer, after a missing output) is still a checked file.
 void nameCheckedFiles(const CheckedFiles& files);
 
-// The checked files, which no file the check writes may be: each by its
-// handle while it is open, else by its name.
+// Kept as a checked file is opened, so that no later name of another file
+// can stand in for it.
+void keepIdentity(StreamRole role, const platform::FileIdentity& identity);
+
+// The checked files, which no file the check writes may be: each by the
+// identity kept from its open, else, never opened, by its name.
 std::array<platform::GuardedFile, 3> guardedCheckedFiles();
 
 void closeCheckedFiles();

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "checking/check_files.h"
 #include "checking/cp866.h"
 #include "checking/finish_check.h"
 #include "checking/stream_reader.h"
@@ -51,6 +52,7 @@ void CheckStream::open(const char* path, StreamRole role) {
   BoundedText name;
   name.appendSystemName(path);
   const platform::OpenedFile opened = platform::openForReading(path);
+  keepIdentity(role, opened.identity);
   attach(name, opened.file, role);
   detail::endUnlessOpened(name, opened.failure, role);
 }
@@ -58,6 +60,7 @@ void CheckStream::open(const char* path, StreamRole role) {
 void CheckStream::openStandardInput(StreamRole role) {
   const BoundedText name(detail::standardInputName);
   const platform::OpenedFile opened = platform::openStandardInput();
+  keepIdentity(role, opened.identity);
   attach(name, opened.file, role);
   detail::endUnlessOpened(name, opened.failure, role);
 }

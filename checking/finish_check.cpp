@@ -53,10 +53,11 @@ void finishCheck(ResultCode code, TextArgument comment) {
 
 void finishWithVerdict(const Verdict& verdict) {
   detail::verdictGiven = 1;
-  const Reported reported = protocol::report(verdict);
-  // A failure ends at once: the streams may be in any state by then.
-  if (!reported.leaveFilesOpen) closeCheckedFiles();
-  platform::endProcess(reported.exitStatus);
+  // The verdict is decided, so nothing is read any more: closing the checked
+  // files before anything is written leaves their descriptors to the files
+  // the report writes. Whoever they are stays known by their identities.
+  closeCheckedFiles();
+  platform::endProcess(protocol::report(verdict));
 }
 
 void failUnverdictedEnd(platform::OtherEnd end) {

@@ -9,4 +9,8 @@ bool writeGuardedFile(const char* path, std::string_view content) {
   return platform::writeNewFile(path, content, guardedCheckedFiles());
 }
 
+void emptyStaleFile(const char* path) {
+  static_cast<void>(platform::emptyExistingFile(path, guardedCheckedFiles()));
+}
+
 }  // namespace checking

@@ -5,6 +5,7 @@
 #include "checking/cp866.h"
 #include "checking/message_output.h"
 #include "checking/protocol.h"
+#include "checking/written_file.h"
 #include "craters/crater_picture.h"
 
 namespace checking {
@@ -17,29 +18,38 @@ constexpr CommandLineLayout layout{
     .most = pictureParameter};
 constexpr auto pictureErrorMessage = cp866("Невозможно создать файл с рисунком ");
 
+// Known once the command line fits: "" until then.
+const char* pictureName = "";
+
 // No picture: the reason on standard error, where a person who ran the
-// program reads it.
-Reported reportFailure(const Verdict& failure) {
+// program reads it. An earlier picture would show another run's check: it is
+// emptied, and an empty picture says that the check failed.
+std::uint8_t reportFailure(const Verdict& failure) {
+  if (pictureName[0] != '\0') emptyStaleFile(pictureName);
   static_cast<void>(writeLine(StandardStream::error, "", MessageLine(failure).view()));
-  return {static_cast<std::uint8_t>(failure.code), true};
+  return static_cast<std::uint8_t>(failure.code);
 }
 
 }  // namespace
 
-CheckedFiles protocol::readCommandLine() { return readCheckedFiles(layout); }
+CheckedFiles protocol::readCommandLine() {
+  pictureName = "";
+  const CheckedFiles files = readCheckedFiles(layout);
+  pictureName = parameter(pictureParameter);
+  return files;
+}
 
-Reported protocol::report(const Verdict& verdict) {
+std::uint8_t protocol::report(const Verdict& verdict) {
   // A failed check has nothing of the contestant's to show.
   if (verdict.checkFailed()) return reportFailure(verdict);
   // A picture path that names a checked file, by any name, would destroy a
   // test or an answer: it is a picture that cannot be written.
-  const char* picture = parameter(pictureParameter);
-  if (!craters::writeCraterPicture(picture, verdict)) {
+  if (!craters::writeCraterPicture(pictureName, verdict)) {
     BoundedText failure(pictureErrorMessage);
-    failure.appendSystemName(picture);
+    failure.appendSystemName(pictureName);
     return reportFailure(checkFailure(failure.view()));
   }
-  return {static_cast<std::uint8_t>(verdict.code), false};
+  return static_cast<std::uint8_t>(verdict.code);
 }
 
 }  // namespace checking

@@ -19,9 +19,42 @@ inline constexpr FileHandle noFile = -1;
 // fault of the checker's environment, never of whoever supplied the file.
 enum class OpenFailure { none, missing, refused };
 
+// Who a file is, whatever name or link reaches it: its volume and its
+// number there (st_dev and st_ino; a volume's serial and a file index).
+struct FileIdentity {
+  // none: nothing a name could lead to (a pipe, a console on Windows), or no
+  // file at all; indexOnly: the number without its volume (Wine's standard
+  // input); unknown: a file the system would not identify.
+  enum class Kind : std::uint8_t { none, known, indexOnly, unknown };
+  Kind kind = Kind::none;
+  std::uint64_t volume = 0;
+  std::uint64_t index = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// Whether a file being written, fully identified as `written`, may be the
+// file identified as `guarded`. Where the identity is short of a volume or
+// of everything, it may: a checked file is never risked on a guess.
+inline bool maybeSameFile(const FileIdentity& guarded, const FileIdentity& written) {
+  switch (guarded.kind) {
+    case FileIdentity::Kind::known:
+      return guarded == written;
+    case FileIdentity::Kind::indexOnly:
+      return guarded.index == written.index;
+    case FileIdentity::Kind::unknown:
+      return true;
+    case FileIdentity::Kind::none:
+      break;
+  }
+  return false;
+}
+
 struct OpenedFile {
   FileHandle file = noFile;
   OpenFailure failure = OpenFailure::none;
+  // Taken from the handle as it is opened: by the time a file is written, a
+  // name may lead elsewhere.
+  FileIdentity identity;
 };
 
 // Opens an existing file once, for sequential reading: a FIFO or a pipe is
@@ -34,30 +67,32 @@ std::ptrdiff_t readFile(FileHandle file, std::uint8_t* buffer, std::size_t capac
 
 void closeFile(FileHandle file);
 
-// A file that a file being written must never turn out to be: by its handle
-// while it is open, else by its path ("" for none).
+// A file that a file being written must never turn out to be: by the
+// identity taken when it was opened, else (never opened) by its path, ""
+// for none. An opened file that the system would not identify might be any
+// file, so it guards them all: nothing is written.
 struct GuardedFile {
-  FileHandle file = noFile;
+  FileIdentity identity;
   const char* path = "";
 };
 
-// Makes `content` the whole of the file at `path`, created or emptied, in one
-// write, and closes it. False when that could not be done, and then no part
-// of `content` is left as if it were the whole: nothing is written to a file
-// that is one of `guarded` (the same file, by whatever name or link it is
-// reached) or that cannot be opened without waiting (a FIFO nobody reads),
-// and a regular file whose writing or closing failed is left empty.
+// Makes `content` the whole of the file at `path`, created if need be, and
+// closes it. The file is opened without waiting and without truncating; a
+// regular file is locked against other runs writing it (where the file
+// system has locks), then checked against `guarded`, written in one write,
+// and cut to the content's length if it was longer. False when that could
+// not be done, and then no part of `content` is left as if it were the
+// whole: nothing is written to a file that is one of `guarded` (the same
+// file, by whatever name or link it is reached) or that cannot be opened
+// without waiting (a FIFO nobody reads), and a regular file whose writing,
+// cutting or closing failed is left empty.
 [[nodiscard]] bool writeNewFile(const char* path, std::string_view content,
                                 std::span<const GuardedFile> guarded);
 
-// The same in pieces, for a content too long to hold at once, with the same
-// guarantees: createNewFile opens the file and empties it (noFile when it
-// cannot, or when the file is one of `guarded`), appendToFile writes all of
-// `bytes` after what was written, and closeNewFile closes it. When
-// `complete` is false (an append failed) or the close fails, a regular file
-// is left empty and closeNewFile returns false.
-FileHandle createNewFile(const char* path, std::span<const GuardedFile> guarded);
-[[nodiscard]] bool appendToFile(FileHandle file, std::string_view bytes);
-[[nodiscard]] bool closeNewFile(FileHandle file, bool complete);
+// Leaves the file at `path` empty by the same steps, when it is there as a
+// regular file that is none of `guarded`: a failed check's earlier verdict
+// must not pass for its own. Nothing is created, and any other file is left
+// as it is. False when nothing was emptied.
+bool emptyExistingFile(const char* path, std::span<const GuardedFile> guarded);
 
 }  // namespace platform

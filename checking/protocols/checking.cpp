@@ -5,6 +5,7 @@
 #include "checking/console_report.h"
 #include "checking/protocol.h"
 #include "checking/result_file.h"
+#include "checking/written_file.h"
 
 namespace checking {
 namespace detail {
@@ -27,18 +28,20 @@ CheckedFiles protocol::readCommandLine() {
   return files;
 }
 
-Reported protocol::report(const Verdict& decided) {
+std::uint8_t protocol::report(const Verdict& decided) {
   Verdict verdict = decided;
   // A failure of the check is never written to the result file: a judging
-  // system must not take it for a verdict about the contestant.
+  // system must not take it for a verdict about the contestant, nor an
+  // earlier test's verdict left there for this one's.
+  if (verdict.checkFailed() && !resultFileName.empty()) emptyStaleFile(resultFileName.path);
   if (!verdict.checkFailed() && !resultFileName.empty()) {
     // With a result file the verdict is in the file, and the status only
     // says that the check itself succeeded.
-    if (writeResultFile(resultFileName.path, verdict)) return {0, false};
+    if (writeResultFile(resultFileName.path, verdict)) return 0;
     verdict = resultNotWrittenVerdict(resultFileName.text.view());
   }
   showOnConsole(verdict);
-  return {static_cast<std::uint8_t>(verdict.code), verdict.checkFailed()};
+  return static_cast<std::uint8_t>(verdict.code);
 }
 
 }  // namespace checking

@@ -62,9 +62,9 @@ class CmsText {
   std::size_t size_ = 0;
 };
 
-Reported reportFailure(const Verdict& verdict) {
+std::uint8_t reportFailure(const Verdict& verdict) {
   static_cast<void>(writeLine(StandardStream::error, "", CmsText(verdict).view()));
-  return {exitCheckFailed, true};
+  return exitCheckFailed;
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ Reported reportFailure(const Verdict& verdict) {
 
 CheckedFiles protocol::readCommandLine() { return readCheckedFiles(detail::layout); }
 
-Reported protocol::report(const Verdict& verdict) {
+std::uint8_t protocol::report(const Verdict& verdict) {
   if (verdict.checkFailed()) return detail::reportFailure(verdict);
   // The score is the verdict: one that cannot be written is no verdict.
   if (!writeLine(StandardStream::output, "",
@@ -83,7 +83,7 @@ Reported protocol::report(const Verdict& verdict) {
                               verdict.accepted() ? detail::successOutcome : detail::wrongOutcome));
   static_cast<void>(
       writeLine(StandardStream::error, detail::adminPrefix, detail::CmsText(verdict).view()));
-  return {detail::exitJudged, false};
+  return detail::exitJudged;
 }
 
 }  // namespace checking

@@ -19,16 +19,16 @@ constexpr std::uint8_t exitCheckFailed = 5;
 
 CheckedFiles protocol::readCommandLine() { return readCheckedFiles(detail::layout); }
 
-Reported protocol::report(const Verdict& verdict) {
+std::uint8_t protocol::report(const Verdict& verdict) {
   const MessageLine line(verdict);
   if (verdict.checkFailed()) {
     static_cast<void>(writeLine(StandardStream::error, "", line.view()));
-    return {detail::exitCheckFailed, true};
+    return detail::exitCheckFailed;
   }
   // DMOJ decodes the feedback strictly; the line is UTF-8 whatever bytes the
   // names and tokens held. The exit status alone carries the verdict.
   static_cast<void>(writeLine(StandardStream::output, "", line.view()));
-  return {verdict.accepted() ? detail::exitAccepted : detail::exitWrongAnswer, false};
+  return verdict.accepted() ? detail::exitAccepted : detail::exitWrongAnswer;
 }
 
 }  // namespace checking

@@ -30,11 +30,11 @@ std::uint8_t exitStatusOf(const Verdict& verdict) {
 
 CheckedFiles protocol::readCommandLine() { return readCheckedFiles(detail::layout); }
 
-Reported protocol::report(const Verdict& verdict) {
+std::uint8_t protocol::report(const Verdict& verdict) {
   // The exit status carries the verdict; a message that cannot be written
   // changes nothing ejudge acts on.
   static_cast<void>(writeLine(StandardStream::error, "", MessageLine(verdict).view()));
-  return {detail::exitStatusOf(verdict), verdict.checkFailed()};
+  return detail::exitStatusOf(verdict);
 }
 
 }  // namespace checking

@@ -7,6 +7,7 @@
 #include "checking/command_line.h"
 #include "checking/message_output.h"
 #include "checking/protocol.h"
+#include "checking/written_file.h"
 
 namespace checking {
 namespace detail {
@@ -57,12 +58,16 @@ const char* feedbackDirectory = "";
 // The message goes where both DOMjudge and problemtools show it, once:
 // DOMjudge joins judgeerror.txt and standard error, so standard error takes
 // it only when the file could not.
-Reported reportFailure(const Verdict& verdict) {
+std::uint8_t reportFailure(const Verdict& verdict) {
   const MessageLine line(verdict);
+  // An earlier test's message left in a reused folder must not pass for
+  // this run's verdict.
+  const FeedbackPath messageFile(feedbackDirectory, messageFileName);
+  if (messageFile.named()) emptyStaleFile(messageFile.path());
   const FeedbackPath errorFile(feedbackDirectory, errorFileName);
   const bool inFile = errorFile.named() && writeLineFile(errorFile.path(), line.view());
   if (!inFile) static_cast<void>(writeLine(StandardStream::error, "", line.view()));
-  return {exitJudgeError, true};
+  return exitJudgeError;
 }
 
 }  // namespace
@@ -74,11 +79,11 @@ CheckedFiles protocol::readCommandLine() {
   return files;
 }
 
-Reported protocol::report(const Verdict& verdict) {
+std::uint8_t protocol::report(const Verdict& verdict) {
   if (verdict.checkFailed()) return detail::reportFailure(verdict);
   const detail::FeedbackPath messageFile(detail::feedbackDirectory, detail::messageFileName);
   if (messageFile.named() && writeLineFile(messageFile.path(), MessageLine(verdict).view())) {
-    return {verdict.accepted() ? detail::exitAccepted : detail::exitRejected, false};
+    return verdict.accepted() ? detail::exitAccepted : detail::exitRejected;
   }
   // A verdict whose message cannot be left must not pass for one.
   BoundedText place;

@@ -27,10 +27,10 @@ std::string_view wordOf(const checking::Verdict& verdict) {
 
 checking::CheckedFiles checking::protocol::readCommandLine() { return readCheckedFiles(layout); }
 
-checking::Reported checking::protocol::report(const Verdict& verdict) {
+std::uint8_t checking::protocol::report(const Verdict& verdict) {
   const bool written =
       writeLine(StandardStream::output, wordOf(verdict), MessageLine(verdict).view());
   // A verdict nobody can read is no verdict: the judge must see a failure.
-  if (verdict.checkFailed() || !written) return {exitFailed, true};
-  return {verdict.accepted() ? exitAccepted : exitRejected, false};
+  if (verdict.checkFailed() || !written) return exitFailed;
+  return verdict.accepted() ? exitAccepted : exitRejected;
 }

@@ -1,8 +1,11 @@
-// Descriptors as the Linux layer uses them: the standard three, and writing
-// until all is written, the one loop every writer of the layer goes through.
+// Descriptors as the Linux layer uses them: the standard three, writing
+// until all is written, the one loop every writer of the layer goes through,
+// and who the file behind a descriptor is.
 #pragma once
 
 #include <string_view>
+
+#include "platform/files.h"
 
 namespace platform::linux_io {
 
@@ -14,5 +17,8 @@ inline constexpr int standardDescriptors = 3;
 // False when the descriptor took less than all of `bytes`; an interrupted
 // write is resumed.
 [[nodiscard]] bool writeAll(int descriptor, std::string_view bytes);
+
+// The identity of the open file, unknown when fstat fails.
+FileIdentity identityOf(int descriptor);
 
 }  // namespace platform::linux_io

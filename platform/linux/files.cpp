@@ -1,9 +1,12 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/linux/descriptors.h"
@@ -15,14 +18,10 @@ constexpr int readFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY;
 // Without O_TRUNC, so that a checked file reached by another name is found
 // out before anything in it changes; without blocking, so that a FIFO nobody
 // reads fails the open instead of hanging the check, and a full pipe the
-// write.
-constexpr int writeFlags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+// write. Without O_CREAT for a file that may only be emptied.
+constexpr int writeFlags = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+constexpr int createFlags = writeFlags | O_CREAT;
 constexpr mode_t resultFileMode = 0666;
-
-bool isDirectory(int descriptor) {
-  struct stat status {};
-  return ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
-}
 
 bool closeChecked(int descriptor) {
   // Linux releases the descriptor even when close is interrupted; only a
@@ -30,22 +29,55 @@ bool closeChecked(int descriptor) {
   return ::close(descriptor) == 0 || errno == EINTR;
 }
 
-bool sameFile(const struct stat& one, const struct stat& other) {
-  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+FileIdentity identityOfStatus(const struct stat& status) {
+  return {FileIdentity::Kind::known, static_cast<std::uint64_t>(status.st_dev),
+          static_cast<std::uint64_t>(status.st_ino)};
 }
 
-bool isGuarded(const struct stat& written, std::span<const GuardedFile> guarded) {
-  for (const GuardedFile& file : guarded) {
-    struct stat status {};
-    const bool known = file.file != noFile
-                           ? ::fstat(file.file, &status) == 0
-                           : file.path[0] != '\0' && ::stat(file.path, &status) == 0;
-    if (known && sameFile(status, written)) return true;
+constexpr FileIdentity unknownIdentity{FileIdentity::Kind::unknown, 0, 0};
+
+// A file never opened is known by its name alone, as it is now.
+bool leadsTo(const char* path, const FileIdentity& written) {
+  struct stat status {};
+  return path[0] != '\0' && ::stat(path, &status) == 0 && identityOfStatus(status) == written;
+}
+
+bool isGuarded(const FileIdentity& written, std::span<const GuardedFile> guarded) {
+  const auto guards = [&written](const GuardedFile& file) {
+    if (file.identity.kind != FileIdentity::Kind::none)
+      return maybeSameFile(file.identity, written);
+    return leadsTo(file.path, written);
+  };
+  return std::any_of(guarded.begin(), guarded.end(), guards);
+}
+
+// Runs that share a written file by mistake take turns, so that it ends
+// with one run's whole text. The lock goes with the descriptor and ends at
+// its close. A file system without locks still takes the file: writing it
+// unlocked is no fault of the check's.
+void lockAgainstOtherRuns(int descriptor) {
+  while (::flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
   }
-  return false;
+}
+
+// Waits, without limit, as a blocking read would; false when poll itself fails.
+bool waitForData(int descriptor) {
+  pollfd watched{descriptor, POLLIN, 0};
+  for (;;) {
+    if (::poll(&watched, 1, -1) >= 0) return true;
+    if (errno != EINTR) return false;
+  }
 }
 
 bool empty(int descriptor) { return ::ftruncate(descriptor, 0) == 0; }
+
+// An earlier text longer than this one would leave its tail after it.
+bool cutTo(int descriptor, std::size_t length) {
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) return false;
+  const off_t wanted = static_cast<off_t>(length);
+  return status.st_size <= wanted || ::ftruncate(descriptor, wanted) == 0;
+}
 
 // Gives up a file that nothing was written to: closing it can lose nothing.
 bool abandon(int descriptor) {
@@ -53,27 +85,45 @@ bool abandon(int descriptor) {
   return false;
 }
 
-// Opens the file for writing and learns what it is; -1, as from open, when
-// it cannot be opened or is one of `guarded`, which is then left as it was.
-int openNewFile(const char* path, std::span<const GuardedFile> guarded, struct stat& status) {
-  const int descriptor = ::open(path, writeFlags, resultFileMode);
-  if (descriptor < 0) return -1;
-  if (::fstat(descriptor, &status) != 0 || isGuarded(status, guarded)) {
+// A file opened for writing, locked when it is a regular one.
+struct WrittenFile {
+  int descriptor = -1;  // -1, as from open, when it cannot be written
+  bool regular = false;
+};
+
+// Opens the file, locks it and learns what it is; none when it cannot be
+// opened or is one of `guarded`, which is then left as it was.
+WrittenFile openWritten(const char* path, int flags, std::span<const GuardedFile> guarded) {
+  const int descriptor = ::open(path, flags, resultFileMode);
+  if (descriptor < 0) return {};
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) {
     static_cast<void>(abandon(descriptor));
-    return -1;
+    return {};
   }
-  return descriptor;
+  const bool regular = S_ISREG(status.st_mode);
+  if (regular) lockAgainstOtherRuns(descriptor);
+  if (isGuarded(identityOfStatus(status), guarded)) {
+    static_cast<void>(abandon(descriptor));
+    return {};
+  }
+  return {descriptor, regular};
+}
+
+bool closeDuplicate(int descriptor) {
+  const int duplicate = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+  return duplicate >= 0 && closeChecked(duplicate);
 }
 
 // A file system that writes back late (NFS, FUSE) reports at close that the
 // data never arrived. Closing a duplicate first learns that while the file is
-// still open, so that a regular file can then be emptied; should even that
-// fail, the check fails all the same.
-bool closeWritten(int descriptor, bool regular, bool written) {
-  const int duplicate = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
-  const bool complete = written && duplicate >= 0 && closeChecked(duplicate);
-  if (!complete && regular) static_cast<void>(empty(descriptor));
-  return closeChecked(descriptor) && complete;
+// still open (and still locked), so that a regular file can then be emptied;
+// should even that fail, the check fails all the same.
+bool closeWritten(const WrittenFile& file, bool written) {
+  // A duplicate left open would hold the lock past the close.
+  const bool complete = written && closeDuplicate(file.descriptor);
+  if (!complete && file.regular) static_cast<void>(empty(file.descriptor));
+  return closeChecked(file.descriptor) && complete;
 }
 
 }  // namespace
@@ -83,21 +133,32 @@ OpenedFile openForReading(const char* path) {
   if (descriptor < 0) {
     // ENOTDIR: a component of the path is a plain file, so the file is not there either.
     const bool missing = errno == ENOENT || errno == ENOTDIR;
-    return {noFile, missing ? OpenFailure::missing : OpenFailure::refused};
+    return {noFile, missing ? OpenFailure::missing : OpenFailure::refused, {}};
   }
-  if (isDirectory(descriptor)) {
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) return {descriptor, OpenFailure::none, unknownIdentity};
+  if (S_ISDIR(status.st_mode)) {
     ::close(descriptor);
-    return {noFile, OpenFailure::missing};
+    return {noFile, OpenFailure::missing, {}};
   }
-  return {descriptor, OpenFailure::none};
+  return {descriptor, OpenFailure::none, identityOfStatus(status)};
 }
 
 std::ptrdiff_t readFile(FileHandle file, std::uint8_t* buffer, std::size_t capacity) {
   for (;;) {
-    const ssize_t count = ::read(file, buffer, capacity);
+    const ssize_t count = ::read(static_cast<int>(file), buffer, capacity);
     if (count >= 0) return count;
-    if (errno != EINTR) return -1;
+    if (errno == EINTR) continue;
+    // A pipe its writer set non-blocking has simply no data yet.
+    if ((errno != EAGAIN && errno != EWOULDBLOCK) || !waitForData(static_cast<int>(file)))
+      return -1;
   }
+}
+
+FileIdentity linux_io::identityOf(int descriptor) {
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) return unknownIdentity;
+  return identityOfStatus(status);
 }
 
 // A file that was only read loses nothing when closing it fails.
@@ -105,45 +166,23 @@ void closeFile(FileHandle file) { ::close(file); }
 
 bool writeNewFile(const char* path, std::string_view content,
                   std::span<const GuardedFile> guarded) {
-  struct stat status {};
-  const int descriptor = openNewFile(path, guarded, status);
-  if (descriptor < 0) return false;
-  // Only a regular file has a length to empty; a device or a FIFO takes the
-  // content as it comes. An empty file, or one no longer than the content,
-  // is simply written over: emptying it first would cost as much as the
-  // whole check.
-  const bool regular = S_ISREG(status.st_mode);
-  const bool longer = regular && status.st_size > static_cast<off_t>(content.size());
-  if (longer && !empty(descriptor)) return abandon(descriptor);
+  const WrittenFile file = openWritten(path, createFlags, guarded);
+  if (file.descriptor < 0) return false;
   // One write, never flushed to the disk: the judging system reads the file
   // right after the check, from the same page cache, and a flush would cost
-  // more than the whole check while buying nothing a judge can observe.
-  const bool written = linux_io::writeAll(descriptor, content);
-  return closeWritten(descriptor, regular, written);
+  // more than the whole check while buying nothing a judge can observe. Only
+  // a regular file has a length to cut; a device or a FIFO takes the content
+  // as it comes.
+  const bool written = linux_io::writeAll(file.descriptor, content) &&
+                       (!file.regular || cutTo(file.descriptor, content.size()));
+  return closeWritten(file, written);
 }
 
-FileHandle createNewFile(const char* path, std::span<const GuardedFile> guarded) {
-  struct stat status {};
-  const int descriptor = openNewFile(path, guarded, status);
-  if (descriptor < 0) return noFile;
-  // The total length is not known before the last piece: a regular file is
-  // emptied before the first.
-  if (S_ISREG(status.st_mode) && status.st_size > 0 && !empty(descriptor)) {
-    static_cast<void>(abandon(descriptor));
-    return noFile;
-  }
-  return descriptor;
-}
-
-bool appendToFile(FileHandle file, std::string_view bytes) {
-  return linux_io::writeAll(static_cast<int>(file), bytes);
-}
-
-bool closeNewFile(FileHandle file, bool complete) {
-  const int descriptor = static_cast<int>(file);
-  struct stat status {};
-  const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-  return closeWritten(descriptor, regular, complete);
+bool emptyExistingFile(const char* path, std::span<const GuardedFile> guarded) {
+  const WrittenFile file = openWritten(path, writeFlags, guarded);
+  if (file.descriptor < 0) return false;
+  if (!file.regular) return abandon(file.descriptor);
+  return closeWritten(file, cutTo(file.descriptor, 0));
 }
 
 }  // namespace platform

@@ -60,8 +60,11 @@ void recordCommandLine(int argc, char** argv) {
   // checker would leave the lines it got out as if they were the verdict.
   ::signal(SIGXFSZ, SIG_IGN);
   // Started in the background of a terminal with `stty tostop`, the checker
-  // would be stopped by its report and never finish.
+  // would be stopped by its report and never finish; reading the terminal
+  // there, by its first read. Ignored, the read fails instead, and so does
+  // the check.
   ::signal(SIGTTOU, SIG_IGN);
+  ::signal(SIGTTIN, SIG_IGN);
   argumentCount = argc;
   arguments = argv;
   commandLineRecorded = true;

@@ -18,8 +18,10 @@ bool writeStandard(StandardStream stream, std::string_view bytes) {
 OpenedFile openStandardInput() {
   // Held on /dev/null since the start, a closed standard input would read as
   // an empty output and blame the contestant for the judge's slip.
-  if (!linux_start::wasOpenAtStart(linux_io::standardInput)) return {noFile, OpenFailure::refused};
-  return {linux_io::standardInput, OpenFailure::none};
+  if (!linux_start::wasOpenAtStart(linux_io::standardInput))
+    return {noFile, OpenFailure::refused, {}};
+  return {linux_io::standardInput, OpenFailure::none,
+          linux_io::identityOf(linux_io::standardInput)};
 }
 
 }  // namespace platform

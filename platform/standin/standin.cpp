@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -26,6 +27,7 @@ struct World {
   std::map<int, OpenFile> open;
   std::map<int, std::string> writing;  // files being written, by handle: their names
   int nextHandle = 3;
+  int openWhenWritten = -1;
   FaultPlan fault;
   std::size_t readLimit = 0;
   std::string console;
@@ -45,14 +47,23 @@ bool faultHits(Fault fault, const std::string& name) {
 
 // The world has no links: a file is the same file by its name alone, and a
 // name without a file is no file to guard.
+platform::FileIdentity identityOfName(const std::string& name) {
+  constexpr std::uint64_t theVolume = 1;
+  return {platform::FileIdentity::Kind::known, theVolume, std::hash<std::string>{}(name)};
+}
+
 bool isGuarded(const char* path, std::span<const platform::GuardedFile> guarded) {
   const auto isPath = [path](const platform::GuardedFile& file) {
-    const auto open = world().open.find(file.file);
-    if (open != world().open.end()) return open->second.name == path;
+    if (file.identity.kind != platform::FileIdentity::Kind::none) {
+      return platform::maybeSameFile(file.identity, identityOfName(path));
+    }
     return std::string_view(file.path) == path && world().files.count(path) != 0;
   };
   return std::any_of(guarded.begin(), guarded.end(), isPath);
 }
+
+// The real layers write only once the checked files are closed.
+void noteWriting() { world().openWhenWritten = static_cast<int>(world().open.size()); }
 
 }  // namespace
 
@@ -80,6 +91,7 @@ const std::string& standardError() { return world().standardError; }
 int openFileCount() { return static_cast<int>(world().open.size()); }
 
 platform::OtherEndHandler processEndHandler() { return world().processEndHandler; }
+int openFilesAtLastWrite() { return world().openWhenWritten; }
 
 }  // namespace standin
 
@@ -110,15 +122,16 @@ void endConsoleReport() {}
 
 OpenedFile openForReading(const char* path) {
   const auto file = world().files.find(path);
-  if (file == world().files.end()) return {noFile, OpenFailure::missing};
-  if (standin::faultHits(Fault::openForReading, path)) return {noFile, OpenFailure::refused};
+  if (file == world().files.end()) return {noFile, OpenFailure::missing, {}};
+  if (standin::faultHits(Fault::openForReading, path)) return {noFile, OpenFailure::refused, {}};
   const int handle = world().nextHandle++;
   world().open[handle] = {&file->second, path, 0};
-  return {handle, OpenFailure::none};
+  return {handle, OpenFailure::none, standin::identityOfName(path)};
 }
 
 OpenedFile openStandardInput() {
-  if (world().files.count(standin::standardInputName) == 0) return {noFile, OpenFailure::refused};
+  if (world().files.count(standin::standardInputName) == 0)
+    return {noFile, OpenFailure::refused, {}};
   return openForReading(standin::standardInputName);
 }
 
@@ -140,6 +153,7 @@ void closeFile(FileHandle handle) { world().open.erase(handle); }
 
 bool writeNewFile(const char* path, std::string_view content,
                   std::span<const GuardedFile> guarded) {
+  standin::noteWriting();
   if (standin::isGuarded(path, guarded)) return false;
   if (standin::faultHits(Fault::resultCreate, path)) return false;
   // A write or close that fails leaves the file empty, as the real layer does.
@@ -149,30 +163,12 @@ bool writeNewFile(const char* path, std::string_view content,
   return !failed;
 }
 
-FileHandle createNewFile(const char* path, std::span<const GuardedFile> guarded) {
-  if (standin::isGuarded(path, guarded)) return noFile;
-  if (standin::faultHits(Fault::resultCreate, path)) return noFile;
-  const int handle = world().nextHandle++;
-  world().writing[handle] = path;
-  world().written[path].clear();
-  return handle;
-}
-
-bool appendToFile(FileHandle handle, std::string_view bytes) {
-  const std::string& name = world().writing.at(handle);
-  std::string& file = world().written[name];
-  const bool fails = standin::faultHits(Fault::resultWrite, name) &&
-                     file.size() + bytes.size() > world().fault.faultOffset;
-  if (!fails) file += bytes;
-  return !fails;
-}
-
-bool closeNewFile(FileHandle handle, bool complete) {
-  const std::string name = world().writing.at(handle);
-  world().writing.erase(handle);
-  const bool failed = !complete || standin::faultHits(Fault::resultClose, name);
-  if (failed) world().written[name].clear();
-  return !failed;
+bool emptyExistingFile(const char* path, std::span<const GuardedFile> guarded) {
+  standin::noteWriting();
+  const auto file = world().written.find(path);
+  if (file == world().written.end() || standin::isGuarded(path, guarded)) return false;
+  file->second.clear();
+  return true;
 }
 
 void recordCommandLine(int argc, char** argv) { world().commandLine.assign(argv, argv + argc); }

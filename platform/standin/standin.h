@@ -70,11 +70,15 @@ inline constexpr const char* standardInputName = "<stdin>";
 const std::string& standardOutput();
 const std::string& standardError();
 
-// Files written as result files, by name, with what they hold.
+// Files written as result files, by name, with what they hold. Only these
+// are there to be emptied after a failed check: the checked files are never
+// written.
 const std::map<std::string, std::string>& writtenFiles();
 
-// How many checked files are open now.
+// How many checked files are open now, and how many were when a file was
+// last written or emptied (-1 before any was).
 int openFileCount();
+int openFilesAtLastWrite();
 
 // The handler that platform::guardProcessEnd was last given, or null.
 platform::OtherEndHandler processEndHandler();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "platform/windows/file_errors.h"
@@ -26,57 +27,44 @@ bool isDirectory(const wchar_t* path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-// A file as Windows knows it whatever name or hard link reaches it: its
-// volume and its index on that volume.
-struct FileIdentity {
-  DWORD volume = 0;
-  DWORD indexHigh = 0;
-  DWORD indexLow = 0;
-  bool operator==(const FileIdentity&) const = default;
-};
-
-// False for what is no file on a volume (a pipe, a console, NUL).
-bool identityOf(HANDLE handle, FileIdentity& identity) {
-  BY_HANDLE_FILE_INFORMATION information{};
-  if (!::GetFileInformationByHandle(handle, &information)) return false;
-  identity = {information.dwVolumeSerialNumber, information.nFileIndexHigh,
-              information.nFileIndexLow};
-  return true;
-}
+// Nothing but a file on a disk has a volume and an index to be known by.
+bool isOnDisk(HANDLE handle) { return ::GetFileType(handle) == FILE_TYPE_DISK; }
 
 // Asks for no access at all: a file is known even when it may not be read.
-bool identityOfPath(const char* path, FileIdentity& identity) {
+FileIdentity identityOfPath(const char* path) {
   windows_names::WidePath widePath;
-  if (path[0] == '\0' || !windows_names::win32PathOf(path, widePath)) return false;
+  if (path[0] == '\0' || !windows_names::win32PathOf(path, widePath)) return {};
   const HANDLE handle = ::CreateFileW(widePath.data(), 0, shareAll, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return false;
-  const bool known = identityOf(handle, identity);
+  if (handle == INVALID_HANDLE_VALUE) return {};
+  const FileIdentity identity = windows_io::identityOf(handle);
   ::CloseHandle(handle);
-  return known;
+  return identity;
 }
 
 bool isGuarded(const FileIdentity& written, std::span<const GuardedFile> guarded) {
-  for (const GuardedFile& file : guarded) {
-    FileIdentity identity;
-    const bool known = file.file != noFile ? identityOf(handleOf(file.file), identity)
-                                           : identityOfPath(file.path, identity);
-    if (known && identity == written) return true;
-  }
-  return false;
+  const auto guards = [&written](const GuardedFile& file) {
+    if (file.identity.kind != FileIdentity::Kind::none)
+      return maybeSameFile(file.identity, written);
+    const FileIdentity named = identityOfPath(file.path);
+    return named.kind == FileIdentity::Kind::known && named == written;
+  };
+  return std::any_of(guarded.begin(), guarded.end(), guards);
 }
 
-bool empty(HANDLE handle) {
-  return ::SetFilePointerEx(handle, LARGE_INTEGER{}, nullptr, FILE_BEGIN) && ::SetEndOfFile(handle);
+bool cutAt(HANDLE handle, std::size_t length) {
+  LARGE_INTEGER at{};
+  at.QuadPart = static_cast<LONGLONG>(length);
+  return ::SetFilePointerEx(handle, at, nullptr, FILE_BEGIN) && ::SetEndOfFile(handle);
 }
 
-// Only a file on a disk has a length to empty and a checked file to be; a
-// device or a pipe takes the content as it comes.
-bool isOnDisk(HANDLE handle) { return ::GetFileType(handle) == FILE_TYPE_DISK; }
+bool empty(HANDLE handle) { return cutAt(handle, 0); }
 
-bool longerThan(HANDLE handle, std::size_t length) {
+// An earlier text longer than this one would leave its tail after it.
+bool cutTo(HANDLE handle, std::size_t length) {
   LARGE_INTEGER size{};
-  return !::GetFileSizeEx(handle, &size) || static_cast<std::uint64_t>(size.QuadPart) > length;
+  if (!::GetFileSizeEx(handle, &size)) return false;
+  return static_cast<std::uint64_t>(size.QuadPart) <= length || cutAt(handle, length);
 }
 
 // Gives up a file that nothing was written to: closing it can lose nothing.
@@ -85,42 +73,121 @@ bool abandon(HANDLE handle) {
   return false;
 }
 
-// Opens the file for writing, not truncated, so that a checked file reached
-// by another name is found out before anything in it changes; refused
-// (INVALID_HANDLE_VALUE) when it is one. A named pipe without a server fails
-// the open at once: nothing here waits for a reader.
-HANDLE openNewFile(const char* path, std::span<const GuardedFile> guarded) {
+// The whole of a file, for the locks.
+constexpr DWORD wholeFile = MAXDWORD;
+
+// Runs that share a written file by mistake take turns, so that it ends
+// with one run's whole text. A file system without locks still takes the
+// file: writing it unlocked is no fault of the check's. While it is locked,
+// a judge's read of the file is refused.
+bool lockAgainstOtherRuns(HANDLE handle) {
+  OVERLAPPED start{};
+  return ::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, wholeFile, wholeFile, &start);
+}
+
+void unlock(HANDLE handle) {
+  OVERLAPPED start{};
+  ::UnlockFileEx(handle, 0, wholeFile, wholeFile, &start);
+}
+
+// A file opened for writing: a disk file, locked when the file system
+// allows it, or a character device (a console, NUL).
+struct WrittenFile {
+  HANDLE handle = INVALID_HANDLE_VALUE;  // when it cannot be written
+  bool onDisk = false;
+  bool locked = false;
+};
+
+// Opens the file, not truncated, so that a checked file reached by another
+// name is found out before anything in it changes. A named pipe without a
+// server fails the open at once: nothing here waits for a reader. What is
+// neither a disk file nor a character device (a pipe, which may have no
+// reader and lose what it is given) is refused, and so is a disk file that
+// is one of `guarded` or that cannot be identified.
+WrittenFile openWritten(const char* path, DWORD disposition, std::span<const GuardedFile> guarded) {
   windows_names::WidePath widePath;
-  if (!windows_names::win32PathOf(path, widePath)) return INVALID_HANDLE_VALUE;
+  if (!windows_names::win32PathOf(path, widePath)) return {};
   const HANDLE handle = ::CreateFileW(widePath.data(), GENERIC_WRITE, shareAll, nullptr,
-                                      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return handle;
-  FileIdentity identity;
-  const bool known = identityOf(handle, identity);
-  if ((isOnDisk(handle) && !known) || (known && isGuarded(identity, guarded))) {
+                                      disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return {};
+  const DWORD type = ::GetFileType(handle);
+  if (type != FILE_TYPE_DISK && type != FILE_TYPE_CHAR) {
     static_cast<void>(abandon(handle));
-    return INVALID_HANDLE_VALUE;
+    return {};
   }
-  return handle;
+  const bool onDisk = type == FILE_TYPE_DISK;
+  const FileIdentity identity = windows_io::identityOf(handle);
+  if ((onDisk && identity.kind != FileIdentity::Kind::known) || isGuarded(identity, guarded)) {
+    static_cast<void>(abandon(handle));
+    return {};
+  }
+  // Locked only once it is known to be none of the checked files: a Windows
+  // lock is mandatory, and would fail the reads of other checks of the same
+  // test, even for an instant.
+  return {handle, onDisk, onDisk && lockAgainstOtherRuns(handle)};
+}
+
+// A disk file takes the whole text in one write or has failed: a short write
+// is a full disk or a limit, and a second one would at best add a part.
+// (Wine itself writes again after a short write: README says what it costs.)
+bool writeOnce(const WrittenFile& file, std::string_view content) {
+  if (!file.onDisk) return windows_io::writeAll(file.handle, content);
+  if (content.size() > MAXDWORD) return false;
+  const DWORD wanted = static_cast<DWORD>(content.size());
+  DWORD written = 0;
+  return wanted == 0 ||
+         (::WriteFile(file.handle, content.data(), wanted, &written, nullptr) && written == wanted);
 }
 
 // Closes a file written to; one not written whole is left empty, so that no
 // part of it passes for the whole.
-bool closeWritten(HANDLE handle, bool complete) {
-  if (!complete && isOnDisk(handle)) static_cast<void>(empty(handle));
-  return ::CloseHandle(handle) && complete;
+bool closeWritten(const WrittenFile& file, bool complete) {
+  if (!complete && file.onDisk) static_cast<void>(empty(file.handle));
+  if (file.locked) unlock(file.handle);
+  return ::CloseHandle(file.handle) && complete;
 }
 
 }  // namespace
 
 OpenedFile openForReading(const char* path) {
   windows_names::WidePath widePath;
-  if (!windows_names::win32PathOf(path, widePath)) return {noFile, OpenFailure::refused};
+  if (!windows_names::win32PathOf(path, widePath)) return {noFile, OpenFailure::refused, {}};
   const HANDLE handle = ::CreateFileW(widePath.data(), GENERIC_READ, shareAll, nullptr,
                                       OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (handle != INVALID_HANDLE_VALUE) return {fileHandleOf(handle), OpenFailure::none};
+  if (handle != INVALID_HANDLE_VALUE) {
+    return {fileHandleOf(handle), OpenFailure::none, windows_io::identityOf(handle)};
+  }
   const DWORD error = ::GetLastError();
-  return {noFile, windows_files::openFailureOf(error, isDirectory(widePath.data()))};
+  return {noFile, windows_files::openFailureOf(error, isDirectory(widePath.data())), {}};
+}
+
+namespace {
+
+// Wine's standard input, a handle made from an inherited descriptor, tells
+// no volume: GetFileInformationByHandle fails on it, and its file ID comes
+// with a volume of 0. Its number still guards every file of that number.
+FileIdentity indexOnlyIdentity(HANDLE handle) {
+  FILE_ID_INFO information{};
+  if (!::GetFileInformationByHandleEx(handle, FileIdInfo, &information, sizeof information)) {
+    return {FileIdentity::Kind::unknown, 0, 0};
+  }
+  // The file index is the ID's low half, as GetFileInformationByHandle gives it.
+  std::uint64_t index = 0;
+  std::memcpy(&index, information.FileId.Identifier, sizeof index);
+  return {FileIdentity::Kind::indexOnly, 0, index};
+}
+
+}  // namespace
+
+// Only a file on a disk is a file a name may lead to; a pipe, a console or
+// NUL is none.
+FileIdentity windows_io::identityOf(HANDLE handle) {
+  if (!isOnDisk(handle)) return {};
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!::GetFileInformationByHandle(handle, &information)) return indexOnlyIdentity(handle);
+  const std::uint64_t index =
+      (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
+  return {FileIdentity::Kind::known, information.dwVolumeSerialNumber, index};
 }
 
 std::ptrdiff_t readFile(FileHandle file, std::uint8_t* buffer, std::size_t capacity) {
@@ -134,33 +201,20 @@ void closeFile(FileHandle file) { ::CloseHandle(handleOf(file)); }
 
 bool writeNewFile(const char* path, std::string_view content,
                   std::span<const GuardedFile> guarded) {
-  const HANDLE handle = openNewFile(path, guarded);
-  if (handle == INVALID_HANDLE_VALUE) return false;
-  // A file no longer than the content is simply written over: emptying it
-  // first would cost as much as the whole check.
-  const bool longer = isOnDisk(handle) && longerThan(handle, content.size());
-  if (longer && !empty(handle)) return abandon(handle);
+  const WrittenFile file = openWritten(path, OPEN_ALWAYS, guarded);
+  if (file.handle == INVALID_HANDLE_VALUE) return false;
   // One write, never flushed to the disk: the judging system reads the file
   // right after the check, from the same cache.
-  return closeWritten(handle, windows_io::writeAll(handle, content));
+  const bool written =
+      writeOnce(file, content) && (!file.onDisk || cutTo(file.handle, content.size()));
+  return closeWritten(file, written);
 }
 
-FileHandle createNewFile(const char* path, std::span<const GuardedFile> guarded) {
-  const HANDLE handle = openNewFile(path, guarded);
-  if (handle == INVALID_HANDLE_VALUE) return noFile;
-  // The total length is not known before the last piece: a file on a disk is
-  // emptied before the first.
-  if (isOnDisk(handle) && longerThan(handle, 0) && !empty(handle)) {
-    static_cast<void>(abandon(handle));
-    return noFile;
-  }
-  return fileHandleOf(handle);
+bool emptyExistingFile(const char* path, std::span<const GuardedFile> guarded) {
+  const WrittenFile file = openWritten(path, OPEN_EXISTING, guarded);
+  if (file.handle == INVALID_HANDLE_VALUE) return false;
+  if (!file.onDisk) return abandon(file.handle);
+  return closeWritten(file, cutTo(file.handle, 0));
 }
-
-bool appendToFile(FileHandle file, std::string_view bytes) {
-  return windows_io::writeAll(handleOf(file), bytes);
-}
-
-bool closeNewFile(FileHandle file, bool complete) { return closeWritten(handleOf(file), complete); }
 
 }  // namespace platform

@@ -1,14 +1,20 @@
 // Handles as the Windows layer uses them: writing until all is written, the
-// one loop every writer of the layer goes through.
+// one loop every writer of the layer goes through, and who the file behind a
+// handle is.
 #pragma once
 
 #include <string_view>
 
+#include "platform/files.h"
 #include "platform/windows/win32.h"
 
 namespace platform::windows_io {
 
 // False when the handle took less than all of `bytes`.
 [[nodiscard]] bool writeAll(HANDLE handle, std::string_view bytes);
+
+// The identity of a file on a disk; none for anything else (a pipe, a
+// console), unknown when the system will not tell.
+FileIdentity identityOf(HANDLE handle);
 
 }  // namespace platform::windows_io

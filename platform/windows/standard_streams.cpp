@@ -22,8 +22,8 @@ OpenedFile openStandardInput() {
   // An absent standard input is not an empty one: reading it as empty would
   // blame the contestant for the judge's slip.
   const HANDLE handle = ::GetStdHandle(STD_INPUT_HANDLE);
-  if (!isHandle(handle)) return {noFile, OpenFailure::refused};
-  return {reinterpret_cast<FileHandle>(handle), OpenFailure::none};
+  if (!isHandle(handle)) return {noFile, OpenFailure::refused, {}};
+  return {reinterpret_cast<FileHandle>(handle), OpenFailure::none, windows_io::identityOf(handle)};
 }
 
 }  // namespace platform

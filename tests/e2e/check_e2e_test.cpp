@@ -137,14 +137,15 @@ TEST_F(CheckProgram, ResultFileIsTruncatedBeforeWriting) {
   EXPECT_EQ(folder.read("res.txt"), resultFile(0, "ok", ""));
 }
 
-TEST_F(CheckProgram, FailureOfTheCheckLeavesTheResultFileUntouched) {
+// An earlier test's verdict left in place would read as this test's.
+TEST_F(CheckProgram, FailureOfTheCheckEmptiesAnEarlierResultFile) {
   folder.write("res.txt", "old");
   std::filesystem::remove(folder.path("in.txt"));
   const CheckResult result = check(folder.path("res.txt"));
   EXPECT_EQ(result.exitStatus, 5);
   EXPECT_EQ(result.terminal, failure("Неожиданный конец файла, ожидалось целое число (" +
                                      folder.path("in.txt") + ")"));
-  EXPECT_EQ(folder.read("res.txt"), "old");
+  EXPECT_EQ(folder.read("res.txt"), "");
 }
 
 class UnwritableResult : public CheckProgram, public testing::WithParamInterface<std::string> {};

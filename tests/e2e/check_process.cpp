@@ -59,6 +59,8 @@ struct ChildPlan {
   bool brokenStandardError;
   const char* standardInput;
   rlim_t fileSizeLimit;
+  rlim_t descriptorLimit;
+  bool terminalInput;
   bool backgroundJob;
   const char* deviceTtyReplacement;
 };
@@ -153,6 +155,9 @@ ChildPlan planChild(const CheckRun& run) {
   plan.standardInput = run.standardInput.c_str();
   plan.fileSizeLimit =
       run.fileSizeLimit < 0 ? RLIM_INFINITY : static_cast<rlim_t>(run.fileSizeLimit);
+  plan.descriptorLimit =
+      run.descriptorLimit < 0 ? RLIM_INFINITY : static_cast<rlim_t>(run.descriptorLimit);
+  plan.terminalInput = run.terminalInput;
   plan.backgroundJob = run.backgroundJob;
   plan.deviceTtyReplacement =
       run.deviceTtyReplacement.empty() ? nullptr : run.deviceTtyReplacement.c_str();
@@ -197,7 +202,11 @@ bool replaceDeviceTty(const char* file) {
   ::setsid();
   if (plan.controllingTerminal) ::ioctl(terminal, TIOCSCTTY, 0);
   if (plan.backgroundJob) stopBackgroundWrites(terminal);
-  ::dup2(inRead >= 0 ? inRead : ::open(plan.standardInput, O_RDONLY), 0);
+  if (plan.terminalInput) {
+    ::dup2(terminal, 0);
+  } else {
+    ::dup2(inRead >= 0 ? inRead : ::open(plan.standardInput, O_RDONLY), 0);
+  }
   ::dup2(outWrite, 1);
   ::dup2(errWrite, 2);
   // Other threads' pipes and terminals must not stay open in this child.
@@ -221,6 +230,10 @@ bool replaceDeviceTty(const char* file) {
     if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) ::_exit(notSetUpStatus);
   }
   if (plan.backgroundJob) continueAsBackgroundJob();
+  if (plan.descriptorLimit != RLIM_INFINITY) {
+    const rlimit descriptors{plan.descriptorLimit, plan.descriptorLimit};
+    if (::setrlimit(RLIMIT_NOFILE, &descriptors) != 0) ::_exit(notSetUpStatus);
+  }
   if (plan.dropPrivileges) {
     if (::setgroups(0, nullptr) != 0 || ::setgid(nobodyId) != 0 || ::setuid(nobodyId) != 0) {
       ::_exit(execFailed);
@@ -233,12 +246,11 @@ bool replaceDeviceTty(const char* file) {
 // Writes the bytes a chunk at a time, each a write of its own with a pause
 // after it, then closes the pipe. A program that stops reading early leaves
 // the rest unwritten.
-void feedPipe(int pipe, const std::string& bytes, std::size_t chunk) {
-  constexpr useconds_t pauseBetweenChunks = 200;
+void feedPipe(int pipe, const std::string& bytes, std::size_t chunk, useconds_t pause) {
   for (std::size_t at = 0; at < bytes.size(); at += chunk) {
     const std::size_t length = std::min(chunk, bytes.size() - at);
     if (::write(pipe, bytes.data() + at, length) != static_cast<ssize_t>(length)) break;
-    ::usleep(pauseBetweenChunks);
+    ::usleep(pause);
   }
   ::close(pipe);
 }
@@ -273,6 +285,7 @@ CheckResult runCheck(const CheckRun& run) {
   if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0 ||
       (run.pipedInput && ::pipe2(inPipe, O_CLOEXEC) != 0))
     throw std::runtime_error("pipe");
+  if (run.nonBlockingInput) ::fcntl(inPipe[0], F_SETFL, O_NONBLOCK);
   const ChildPlan plan = planChild(run);
   const pid_t child = ::fork();
   if (child == 0) startChild(plan, slave, inPipe[0], outPipe[1], errPipe[1]);
@@ -283,7 +296,7 @@ CheckResult runCheck(const CheckRun& run) {
     // A program that ends before reading all must not end this one by SIGPIPE.
     ::signal(SIGPIPE, SIG_IGN);
     ::close(inPipe[0]);
-    feedPipe(inPipe[1], *run.pipedInput, run.inputChunk);
+    feedPipe(inPipe[1], *run.pipedInput, run.inputChunk, run.inputPauseMicroseconds);
   }
 
   CheckResult result;

@@ -38,7 +38,11 @@ struct CheckRun {
   // of `inputChunk` bytes at a time, so that the program meets short reads.
   std::optional<std::string> pipedInput;
   std::size_t inputChunk = 4096;
-  long long fileSizeLimit = -1;  // in bytes, as `ulimit -f` sets it; -1 for none
+  unsigned inputPauseMicroseconds = 200;  // after each chunk
+  bool nonBlockingInput = false;          // the pipe's O_NONBLOCK set, as some writers leave it
+  bool terminalInput = false;             // standard input is the terminal itself
+  long long fileSizeLimit = -1;           // in bytes, as `ulimit -f` sets it; -1 for none
+  long long descriptorLimit = -1;         // as `ulimit -n` sets it; -1 for none
   // Started as a background job of the terminal with `stty tostop`, which
   // stops a job on its first write to the terminal; a job that stops is
   // killed and the run ends with stoppedStatus.

@@ -10,6 +10,9 @@
 //   close      the first close fails with EIO after releasing the descriptor,
 //              as a file system reports a write-back that never arrived
 //   ftruncate  every truncation fails with EIO
+//   hold       nothing fails, but every write returns only after a pause, so
+//              that runs sharing the file meet between their write and what
+//              follows it
 //
 // Any other call, and every call on another file, goes through unchanged.
 #include <fcntl.h>
@@ -19,6 +22,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
 
 extern "C" {
@@ -112,6 +116,12 @@ ssize_t __wrap_read(int descriptor, void* buffer, size_t count) {
 }
 
 ssize_t __wrap_write(int descriptor, const void* buffer, size_t count) {
+  if (strikes("hold", descriptor)) {
+    const ssize_t written = __real_write(descriptor, buffer, count);
+    constexpr timespec pause{0, 2'000'000};
+    ::nanosleep(&pause, nullptr);
+    return written;
+  }
   if (!strikes("write", descriptor)) return __real_write(descriptor, buffer, count);
   if (faulty.faultSpent) return failWith(ENOSPC);
   faulty.faultSpent = true;

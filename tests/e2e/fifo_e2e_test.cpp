@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <utility>
@@ -57,5 +58,25 @@ TEST_P(FifoAsCheckedFile, IsReadOnceLikeAnyFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, FifoAsCheckedFile, testing::Values("in.txt", "out.txt", "ans.txt"));
+
+// A writer may leave its pipe non-blocking; a reader faster than the writer
+// then finds no data yet, which is neither an end nor an error.
+TEST(NonBlockingPipe, IsWaitedForUntilItsEnd) {
+  e2e::TempFolder folder;
+  folder.write("in.txt", e2e::twoCraters);
+  folder.write("ans.txt", e2e::juryCount);
+  std::filesystem::create_directory(folder.path("feedback"));
+  CheckRun run;
+  run.executable = run.programName = e2e::programBinary("check-icpc");
+  run.parameters = {folder.path("in.txt"), folder.path("ans.txt"), folder.path("feedback")};
+  run.pipedInput = e2e::acceptedOutput;
+  run.inputChunk = 2;
+  run.inputPauseMicroseconds = 20'000;
+  run.nonBlockingInput = true;
+  const CheckResult result = e2e::runCheck(run);
+  EXPECT_EQ(result.exitStatus, 42);
+  EXPECT_EQ(result.standardError, "");
+  EXPECT_EQ(folder.read("feedback/judgemessage.txt"), "ok\n");
+}
 
 }  // namespace

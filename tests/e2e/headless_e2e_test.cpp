@@ -47,6 +47,7 @@ struct HeadlessCase {
   std::string standardError;          // the report, names in braces as above
   std::optional<ResultLines> result;  // res.txt as written; none when it is left as it was
   bool readOnly = false;              // the checked files, as judges often hand them out
+  bool resultEmptied = false;         // res.txt emptied by a failed check
 };
 
 // Failures name the case, not its bytes.
@@ -71,6 +72,7 @@ class Headless : public testing::TestWithParam<HeadlessCase> {
 
   std::string resultFile() const {
     const std::optional<ResultLines>& lines = GetParam().result;
+    if (GetParam().resultEmptied) return "";
     if (!lines) return untouched;
     return e2e::resultFile(lines->number, lines->description, inFolder(folder, lines->comment));
   }
@@ -144,12 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
                      2,
                      "PE Неверный формат вывода Отсутствует файл {dir} \r\n",
                      {}},
-        HeadlessCase{"MissingInputFailsTheCheckAndSparesTheResultFile",
+        HeadlessCase{"MissingInputFailsTheCheckAndEmptiesTheResultFile",
                      "2 2 1",
                      {"{nothing.txt}", "{out.txt}", "{ans.txt}", "{res.txt}"},
                      5,
                      "ОШИБКА " + unexpectedEnd + " ({nothing.txt}) \r\n",
-                     {}},
+                     {},
+                     false,
+                     true},
         HeadlessCase{"DirectoryAsAnswerIsAnEmptyFile",
                      "2 2 1",
                      {"{in.txt}", "{out.txt}", "{dir}"},

@@ -1,8 +1,9 @@
 // Faults injected into the real Linux layer: a test build of the check
 // program whose open, read, write, close and ftruncate are wrapped at link
 // time (tests/e2e/fault_wrappers.cpp), each made to fail in turn on one file.
-// Every fault gives exactly its verdict, and a result file that could not be
-// written whole is left empty, never half a verdict.
+// Every fault gives exactly its verdict, a result file that could not be
+// written whole is left empty, never half a verdict, and an earlier result
+// is emptied when the check fails.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -18,7 +19,7 @@ using e2e::CheckResult;
 using e2e::CheckRun;
 
 const std::string earlierResult = "an earlier check's result";
-// Longer than any result: emptied before the result is written over it.
+// Longer than any result: cut to the result's length once it is written over.
 const std::string longerEarlierResult = "an earlier check's result, " + std::string(200, '=');
 
 struct InjectedFault {
@@ -37,20 +38,23 @@ const std::string cannotCreate =
 const std::string accepted = e2e::resultFile(0, "ok", "");
 // The report goes out in one write.
 const std::string acceptedReport = e2e::report(10, "ok", "");
+// A cut that fails, and then the emptying too, can leave no better than the
+// result over the earlier one's start: the exit status says not to read it.
+const std::string acceptedOverLonger = accepted + longerEarlierResult.substr(accepted.size());
 
 const InjectedFault injectedFaults[] = {
-    {"open:in.txt", true, 5, e2e::failure("Ошибка открытия файла {in.txt}"), earlierResult},
-    {"open:out.txt", true, 5, e2e::failure("Ошибка открытия файла {out.txt}"), earlierResult},
-    {"open:ans.txt", true, 5, e2e::failure("Ошибка открытия файла {ans.txt}"), earlierResult},
+    {"open:in.txt", true, 5, e2e::failure("Ошибка открытия файла {in.txt}"), ""},
+    {"open:out.txt", true, 5, e2e::failure("Ошибка открытия файла {out.txt}"), ""},
+    {"open:ans.txt", true, 5, e2e::failure("Ошибка открытия файла {ans.txt}"), ""},
     {"open:res.txt", true, 5, cannotCreate, earlierResult},
-    {"read:in.txt", true, 5, e2e::failure("Ошибка чтения файла ({in.txt})"), earlierResult},
-    {"read:out.txt", true, 5, e2e::failure("Ошибка чтения файла"), earlierResult},
-    {"read:ans.txt", true, 5, e2e::failure("Ошибка чтения файла ({ans.txt})"), earlierResult},
+    {"read:in.txt", true, 5, e2e::failure("Ошибка чтения файла ({in.txt})"), ""},
+    {"read:out.txt", true, 5, e2e::failure("Ошибка чтения файла"), ""},
+    {"read:ans.txt", true, 5, e2e::failure("Ошибка чтения файла ({ans.txt})"), ""},
     {"write:res.txt", true, 5, cannotCreate, ""},
     {"write:res.txt", true, 5, cannotCreate, "", longerEarlierResult},
     {"close:res.txt", true, 5, cannotCreate, ""},
-    {"ftruncate:res.txt", true, 5, cannotCreate, longerEarlierResult, longerEarlierResult},
-    // A shorter file is written over, and needs no emptying.
+    {"ftruncate:res.txt", true, 5, cannotCreate, acceptedOverLonger, longerEarlierResult},
+    // A shorter file is written over, and needs no cut.
     {"ftruncate:res.txt", true, 0, "", accepted},
     // Closing a file that was only read loses nothing.
     {"close:out.txt", true, 0, "", accepted},

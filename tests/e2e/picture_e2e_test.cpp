@@ -372,6 +372,9 @@ struct PictureFault {
   std::string earlier;  // what picture.svg holds before
   int exitStatus;
   std::string after;  // what it holds afterwards; "" also when a whole picture is expected
+  // A cut that fails, and the emptying with it, leaves the picture over the
+  // start of the earlier file: the exit status says not to read it.
+  bool overEarlier = false;
 };
 
 void PrintTo(const PictureFault& given, std::ostream* out) { *out << given.fault; }
@@ -398,7 +401,15 @@ TEST_P(PictureFaultInjected, LeavesNoPartOfAPicture) {
     return;
   }
   EXPECT_EQ(result.standardError, "ОШИБКА " + cannotWrite + picture() + "\n");
-  EXPECT_EQ(folder.read("picture.svg"), given.after);
+  const std::string left = folder.read("picture.svg");
+  if (!given.overEarlier) {
+    EXPECT_EQ(left, given.after);
+    return;
+  }
+  ASSERT_EQ(left.size(), given.earlier.size());
+  EXPECT_EQ(left.rfind("<?xml", 0), 0u);
+  const std::size_t pictureEnd = left.rfind("</svg>\n") + std::string("</svg>\n").size();
+  EXPECT_EQ(left.substr(pictureEnd), given.earlier.substr(pictureEnd));
 }
 
 const std::string earlierPicture = "an earlier picture";
@@ -408,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryCall, PictureFaultInjected,
     testing::Values(PictureFault{"open:picture.svg", earlierPicture, 5, earlierPicture},
                     // One write of the whole picture: only a longer file is cut.
-                    PictureFault{"ftruncate:picture.svg", longerPicture, 5, longerPicture},
+                    PictureFault{"ftruncate:picture.svg", longerPicture, 5, "", true},
                     PictureFault{"write:picture.svg", earlierPicture, 5, ""},
                     PictureFault{"close:picture.svg", earlierPicture, 5, ""},
                     // An empty file needs no emptying.

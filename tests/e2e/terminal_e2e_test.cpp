@@ -31,6 +31,21 @@ TEST_F(Terminal, BackgroundJobFinishesWithItsReport) {
   EXPECT_EQ(result.terminal, report(12, "WA Неверный ответ", "Кратеры не вложенные!"));
 }
 
+// A background job that reads the terminal is stopped there, and would never
+// finish; the read must fail instead, and so the check.
+TEST_F(Terminal, BackgroundJobReadingTheTerminalFailsTheCheck) {
+  CheckRun run;
+  run.executable = run.programName = e2e::programBinary("check-icpc");
+  run.parameters = {folder.path("in.txt"), folder.path("ans.txt"), folder.path("feedback")};
+  run.backgroundJob = true;
+  run.terminalInput = true;
+  std::filesystem::create_directory(folder.path("feedback"));
+  const CheckResult result = e2e::runCheck(run);
+  EXPECT_EQ(result.exitStatus, 5);
+  EXPECT_EQ(folder.read("feedback/judgeerror.txt"), "ОШИБКА Ошибка чтения файла\n");
+  EXPECT_EQ(result.standardError, "");
+}
+
 TEST_F(Terminal, DeviceTtyThatIsNoTerminalGivesWayToStandardError) {
   folder.write("out.txt", "2 1 2");
   CheckRun run;

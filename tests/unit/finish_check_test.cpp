@@ -137,6 +137,40 @@ TEST_F(FinishCheckTest, StreamsAreClosedAfterAVerdict) {
   EXPECT_EQ(standin::openFileCount(), 0);
 }
 
+// The verdict is decided before anything is written: the checked files are
+// closed first, and their descriptors are free for the written file.
+TEST_F(FinishCheckTest, CheckedFilesAreClosedBeforeTheResultIsWritten) {
+  openOutput("");
+  nameResultFile();
+  runUntilEnd([] { finishCheck(1, ""); });
+  EXPECT_EQ(standin::openFilesAtLastWrite(), 0);
+  EXPECT_EQ(resultFile().substr(0, 20), ".Result Number = 1\r\n");
+}
+
+TEST_F(FinishCheckTest, FailedCheckEmptiesAnEarlierResult) {
+  openOutput("");
+  nameResultFile();
+  ASSERT_EQ(runUntilEnd([] { finishCheck(0, ""); }).status, 0);
+  ASSERT_NE(resultFile(), "");
+  openOutput("");
+  EXPECT_EQ(runUntilEnd([] { finishCheck(checking::verdictCheckFailed, "x"); }).status, 5);
+  EXPECT_EQ(resultFile(), "");
+  EXPECT_EQ(standin::openFilesAtLastWrite(), 0);
+}
+
+// A result name that is the output, opened as a checked file, is neither
+// written nor emptied, whatever the verdict.
+TEST_F(FinishCheckTest, ResultNamedAsTheOpenedOutputIsNeverWritten) {
+  for (const ResultCode code : {ResultCode{0}, checking::verdictCheckFailed}) {
+    standin::reset();
+    openOutput("");
+    checking::resultFileName.path = "out.txt";
+    checking::resultFileName.text = checking::BoundedText("out.txt");
+    runUntilEnd([code] { finishCheck(code, ""); });
+    EXPECT_EQ(standin::writtenFiles().count("out.txt"), 0u) << code;
+  }
+}
+
 struct ResultFileFault {
   standin::Fault fault;
   std::size_t offset;

@@ -20,14 +20,6 @@ struct CheckedFiles {
   bool outputOnStandardInput = false;
 };
 
-// What reporting a verdict came to: the exit status, and whether the checked
-// files are to be left as they are (a failure of the check, also one found
-// while reporting, ends at once) instead of closed before the process ends.
-struct Reported {
-  std::uint8_t exitStatus = 0;
-  bool leaveFilesOpen = false;
-};
-
 namespace protocol {
 
 // The checked files named by the command line, called once by startup. A
@@ -35,9 +27,10 @@ namespace protocol {
 // (readCheckedFiles in checking/command_line.h does both).
 CheckedFiles readCommandLine();
 
-// Speaks the verdict in the judging system's words. Called once, when the
-// verdict is decided; whatever it writes must not end the process.
-[[nodiscard]] Reported report(const Verdict& verdict);
+// Speaks the verdict in the judging system's words, and gives the exit
+// status. Called once, when the verdict is decided and the checked files are
+// closed; whatever it writes must not end the process.
+[[nodiscard]] std::uint8_t report(const Verdict& verdict);
 
 }  // namespace protocol
 

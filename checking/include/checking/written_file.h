@@ -13,4 +13,9 @@ namespace checking {
 // FIFO that nobody reads; a regular file whose writing failed is left empty.
 [[nodiscard]] bool writeGuardedFile(const char* path, std::string_view content);
 
+// After a failed check: a file the check would have written, left from an
+// earlier run, is emptied when it is a regular file and none of the checked
+// files, so that its verdict cannot pass for this run's. Nothing is created.
+void emptyStaleFile(const char* path);
+
 }  // namespace checking
