@@ -1,0 +1,40 @@
+#include "checking/words.h"
+
+#include "checking/bounded_text.h"
+#include "checking/cp866.h"
+#include "checking/numbers.h"
+#include "checking/reading_failures.h"
+
+namespace checking {
+namespace {
+
+constexpr auto expectedWord = cp866("ожидалось");
+constexpr auto wordSeparator = cp866(" или ");
+
+// "ожидалось YES или NO", bounded like any text.
+BoundedText expectedWords(std::span<const std::string_view> words) {
+  BoundedText expected(expectedWord);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    expected.append(i == 0 ? std::string_view(" ") : std::string_view(wordSeparator));
+    expected.append(words[i]);
+  }
+  return expected;
+}
+
+bool matches(const BoundedText& token, std::string_view word, LetterCase letterCase) {
+  return letterCase == caseInsensitive ? token.equalsIgnoringAsciiCase(word) : token == word;
+}
+
+}  // namespace
+
+std::size_t readOneOf(CheckStream& stream, std::span<const std::string_view> words,
+                      LetterCase letterCase) {
+  const BoundedText token = readToken(stream);
+  if (token.empty()) refuseEnd(stream, expectedWords(words).view());
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (matches(token, words[i], letterCase)) return i;
+  }
+  refuseToken(stream, token.view(), expectedWords(words).view());
+}
+
+}  // namespace checking
