@@ -17,17 +17,17 @@ namespace {
 constexpr auto wordTooLong = cp866("Слишком длинное слово во входном файле");
 constexpr auto lineTooLong = cp866("Слишком длинная строка во входном файле");
 constexpr auto moreThan = cp866(": больше ");
-constexpr auto characters = cp866(" символов");
+constexpr auto charactersWord = cp866(" символов");
 
-constexpr char lineFeed = '\n';
-constexpr char carriageReturn = '\r';
-constexpr CharSet lineBreaks{lineFeed, carriageReturn};
+constexpr char lineFeedByte = '\n';
+constexpr char carriageReturnByte = '\r';
+constexpr CharSet lineBreaks{lineFeedByte, carriageReturnByte};
 
 // The text, and how much room the checker gave, which is what it would have
 // to raise.
 [[noreturn]] void refuseLength(const CheckStream& stream, std::string_view what, std::size_t room) {
   BoundedText message(what);
-  message.append(moreThan).appendDecimal(static_cast<long long>(room)).append(characters);
+  message.append(moreThan).appendDecimal(static_cast<long long>(room)).append(charactersWord);
   stream.streamError(verdictWrongFormat, message.view());
 }
 
@@ -66,15 +66,15 @@ std::string_view readLine(CheckStream& stream, std::span<char> into) {
         StreamReader::collect(stream, lineBreaks, into, length);
     if (!collected) refuseLength(stream, lineTooLong, into.size());
     length = *collected;
-    if (stream.atEnd() || stream.advance() == lineFeed) break;
+    if (stream.atEnd() || stream.advance() == lineFeedByte) break;
     // A carriage return was taken: with the line feed after it, it ends the
     // line; alone, it belongs to the line.
-    if (!stream.atEnd() && stream.current() == lineFeed) {
+    if (!stream.atEnd() && stream.current() == lineFeedByte) {
       stream.advance();
       break;
     }
     if (length == into.size()) refuseLength(stream, lineTooLong, into.size());
-    into[length++] = carriageReturn;
+    into[length++] = carriageReturnByte;
   }
   return {into.data(), length};
 }

@@ -21,7 +21,7 @@ BoundedText expectedWords(std::span<const std::string_view> words) {
   return expected;
 }
 
-bool matches(const BoundedText& token, std::string_view word, LetterCase letterCase) {
+bool wordMatches(const BoundedText& token, std::string_view word, LetterCase letterCase) {
   return letterCase == caseInsensitive ? token.equalsIgnoringAsciiCase(word) : token == word;
 }
 
@@ -32,7 +32,7 @@ std::size_t readOneOf(CheckStream& stream, std::span<const std::string_view> wor
   const BoundedText token = readToken(stream);
   if (token.empty()) refuseEnd(stream, expectedWords(words).view());
   for (std::size_t i = 0; i < words.size(); ++i) {
-    if (matches(token, words[i], letterCase)) return i;
+    if (wordMatches(token, words[i], letterCase)) return i;
   }
   refuseToken(stream, token.view(), expectedWords(words).view());
 }
