@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "platform/system_text.h"
+#include "text/system_text.h"
 
 namespace checking {
 
@@ -15,8 +15,8 @@ BoundedText& BoundedText::appendDecimal(long long value) {
 
 BoundedText& BoundedText::appendSystemName(const char* name) {
   char converted[capacity];
-  const std::size_t length =
-      platform::systemTextToCp866(std::string_view(name, std::strlen(name)), converted, capacity);
+  const std::size_t length = checking_text::systemTextToCp866(
+      std::string_view(name, std::strlen(name)), converted, capacity);
   return append(std::string_view(converted, length));
 }
 

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "checking/stream_reader.h"
+
 namespace checking {
 namespace {
 
@@ -19,7 +21,7 @@ std::array<std::uint8_t, streamBufferSize> answerBuffer;
 CheckedFiles namedFiles;
 
 platform::GuardedFile guarded(const CheckStream& stream, const char* path) {
-  return {fileHandleOf(stream), path};
+  return {StreamReader::fileOf(stream), path};
 }
 
 }  // namespace
@@ -35,8 +37,6 @@ std::array<platform::GuardedFile, 3> guardedCheckedFiles() {
           guarded(outputStream, namedFiles.outputOnStandardInput ? "" : namedFiles.output),
           guarded(answerStream, namedFiles.answer)};
 }
-
-std::intptr_t fileHandleOf(const CheckStream& stream) { return stream.file_; }
 
 void closeCheckedFiles() {
   inputStream.close();

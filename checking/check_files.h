@@ -19,9 +19,6 @@ void nameCheckedFiles(const CheckedFiles& files);
 // handle while it is open, else by its name.
 std::array<platform::GuardedFile, 3> guardedCheckedFiles();
 
-// The platform's handle of the stream's open file; noFile when there is none.
-std::intptr_t fileHandleOf(const CheckStream& stream);
-
 void closeCheckedFiles();
 
 }  // namespace checking

@@ -6,6 +6,7 @@
 #include "checking/finish_check.h"
 #include "checking/stream_reader.h"
 #include "platform/files.h"
+#include "platform/standard_streams.h"
 
 namespace checking {
 namespace {
@@ -17,6 +18,18 @@ constexpr auto readPastEndMessage = cp866("Чтение после конца ф
 // How messages name standard input, which has no file name of its own.
 constexpr std::string_view standardInputName = "stdin";
 
+// A file that is there but cannot be read is no fault of the contestant's,
+// nor an empty test, whatever the role; a missing output is the
+// contestant's, a missing input or answer an empty stream.
+void endUnlessOpened(const BoundedText& name, platform::OpenFailure failure, StreamRole role) {
+  if (failure == platform::OpenFailure::refused) {
+    finishCheck(verdictCheckFailed, BoundedText(openErrorMessage).append(name.view()).view());
+  }
+  if (failure == platform::OpenFailure::missing && role == roleOutput) {
+    finishCheck(verdictWrongFormat, BoundedText(missingFileMessage).append(name.view()).view());
+  }
+}
+
 }  // namespace
 
 // The stream holds the platform's handle without knowing the platform.
@@ -26,38 +39,32 @@ static_assert(platform::noFile == -1);
 void CheckStream::open(const char* path, StreamRole role) {
   BoundedText name;
   name.appendSystemName(path);
-  attach(name, platform::openForReading(path), role);
+  const platform::OpenedFile opened = platform::openForReading(path);
+  attach(name, opened.file, role);
+  endUnlessOpened(name, opened.failure, role);
 }
 
 void CheckStream::openStandardInput(StreamRole role) {
-  attach(BoundedText(standardInputName), platform::openStandardInput(), role);
+  const BoundedText name(standardInputName);
+  const platform::OpenedFile opened = platform::openStandardInput();
+  attach(name, opened.file, role);
+  endUnlessOpened(name, opened.failure, role);
 }
 
-void CheckStream::attach(const BoundedText& name, const platform::OpenedFile& opened,
-                         StreamRole role) {
+void CheckStream::attach(const BoundedText& name, std::intptr_t file, StreamRole role) {
   name_ = name;
   role_ = role;
   next_ = filled_ = 0;
-  file_ = opened.file;
-  opened_ = opened.failure == platform::OpenFailure::none;
+  file_ = file;
+  opened_ = file != noFile;
   setAtEnd(!opened_);
-  if (opened.failure == platform::OpenFailure::refused) {
-    // Whatever the role: a file that is there but cannot be read is no fault
-    // of the contestant's, nor an empty test.
-    finishCheck(verdictCheckFailed, BoundedText(openErrorMessage).append(name_.view()).view());
-  }
-  if (opened.failure == platform::OpenFailure::missing) {
-    if (role == roleOutput)
-      streamError(verdictWrongFormat, BoundedText(missingFileMessage).append(name_.view()).view());
-    return;
-  }
-  advance();
+  if (opened_) advance();
 }
 
 void CheckStream::close() {
   if (opened_) platform::closeFile(file_);
   opened_ = false;
-  file_ = noHandle;
+  file_ = noFile;
 }
 
 void CheckStream::streamError(ResultCode code, std::string_view message) const {
@@ -83,11 +90,5 @@ bool CheckStream::refill() {
 }
 
 void CheckStream::readPastEnd() const { streamError(verdictCheckFailed, readPastEndMessage); }
-
-void StreamReader::skipBlankRun(CheckStream& stream) {
-  skipRun(stream, blanks, [](const std::uint8_t* from, const std::uint8_t* end) {
-    return findNonBlank(from, end);
-  });
-}
 
 }  // namespace checking

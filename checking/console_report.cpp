@@ -7,6 +7,9 @@
 namespace checking {
 namespace {
 
+// Every text the report shows is one bounded text or a part of one.
+static_assert(BoundedText::capacity <= platform::consoleTextCapacity);
+
 constexpr unsigned failureToneHz = 100;
 constexpr unsigned failureToneMs = 30;
 
@@ -48,6 +51,7 @@ void showOnConsole(const Verdict& verdict) {
   } else {
     writeObeying(commentLine.view(), {closingBreakAt});
   }
+  platform::restoreConsoleColours();
 }
 
 }  // namespace checking

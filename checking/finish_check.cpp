@@ -24,7 +24,7 @@ void finishCheck(ResultCode code, std::string_view comment) {
 void finishWithVerdict(const Verdict& verdict) {
   const Reported reported = protocol::report(verdict);
   // A failure ends at once: the streams may be in any state by then.
-  if (!reported.checkFailed) closeCheckedFiles();
+  if (!reported.leaveFilesOpen) closeCheckedFiles();
   platform::endProcess(reported.exitStatus);
 }
 

@@ -1,5 +1,7 @@
 #include "checking/message_line.h"
 
+#include "text/terminal_text.h"
+
 namespace checking {
 namespace {
 
@@ -21,8 +23,8 @@ MessageLine::MessageLine(const Verdict& verdict) {
 }
 
 void MessageLine::appendShown(std::string_view cp866Text) {
-  size_ += platform::renderForTerminal(cp866Text, platform::TerminalCharset::utf8,
-                                       bytes_.data() + size_);
+  size_ += checking_text::renderForTerminal(cp866Text, checking_text::TerminalCharset::utf8,
+                                            bytes_.data() + size_);
 }
 
 }  // namespace checking

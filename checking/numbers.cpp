@@ -1,5 +1,6 @@
 // The readers of numbers and tokens, the integer syntax of checked files, and
-// the in-place path that reads an ordinary number without copying it.
+// the reading loops under them (StreamReader), among them the in-place path
+// that reads an ordinary number without copying it.
 #include "checking/numbers.h"
 
 #include <algorithm>
@@ -114,6 +115,12 @@ Int readIntegerToken(CheckStream& stream) {
 }
 
 }  // namespace
+
+void StreamReader::skipBlankRun(CheckStream& stream) {
+  skipRun(stream, blanks, [](const std::uint8_t* from, const std::uint8_t* end) {
+    return findNonBlank(from, end);
+  });
+}
 
 void StreamReader::skipChars(CheckStream& stream, const CharSet& set) {
   skipRun(stream, set, [&set](const std::uint8_t* from, const std::uint8_t* end) {

@@ -16,6 +16,9 @@ constexpr std::string_view commentPrefix = ".Check Comments = ";
 
 // Room for the three lines with texts at their 255-character bound.
 constexpr std::size_t resultFileCapacity = 1024;
+static_assert(numberPrefix.size() + descriptionPrefix.size() + commentPrefix.size() +
+                  3 * (BoundedText::capacity + resultLineEnd.size()) <=
+              resultFileCapacity);
 
 class ResultFileText {
  public:

@@ -1,7 +1,7 @@
 // The library's reading loops over a stream's buffer: runs of a set skipped
-// in place, blanks sixteen bytes at a time, tokens collected. The stream names
-// this class its friend, so that these loops take a buffer's run at a time
-// instead of calling for every byte.
+// in place, blanks sixteen bytes at a time, tokens collected. As a member of
+// the stream, this class sees its buffer, so that these loops take a
+// buffer's run at a time instead of calling for every byte.
 #pragma once
 
 #include <cstddef>
@@ -17,8 +17,11 @@
 
 namespace checking {
 
-class StreamReader {
+class CheckStream::Reader {
  public:
+  // The platform's handle of the stream's open file; -1 when there is none.
+  static std::intptr_t fileOf(const CheckStream& stream) { return stream.file_; }
+
   // Consumes characters while they are in the set. A byte 26 ends the stream
   // even where the set holds it.
   static void skipChars(CheckStream& stream, const CharSet& set);
@@ -105,5 +108,7 @@ class StreamReader {
   // small enough to be inlined into every reader.
   static void skipBlankRun(CheckStream& stream);
 };
+
+using StreamReader = CheckStream::Reader;
 
 }  // namespace checking

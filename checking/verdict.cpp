@@ -40,7 +40,7 @@ Verdict checkFailure(std::string_view message) {
   return makeVerdict(verdictCheckFailed, palette::lightRed, checkFailedText, message);
 }
 
-Verdict resultNotWritten(std::string_view place) {
+Verdict resultNotWrittenVerdict(std::string_view place) {
   return checkFailure(BoundedText(resultNotWrittenPrefix).append(place).view());
 }
 

@@ -2,10 +2,14 @@
 // one, never the process's standard output.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace platform {
+
+// The longest text writeConsole shows at once; the rest is cut off.
+inline constexpr std::size_t consoleTextCapacity = 256;
 
 // Selects the foreground colour by its index in the 16-colour text palette;
 // the background is kept.
@@ -21,5 +25,9 @@ void writeConsoleLineEnd(std::string_view lineEnd);
 
 // Sounds a tone for the given time and silences it again.
 void soundTone(unsigned frequencyHz, unsigned milliseconds);
+
+// Gives the console back the colours it showed before the report, once the
+// report is written.
+void restoreConsoleColours();
 
 }  // namespace platform

@@ -28,10 +28,6 @@ struct OpenedFile {
 // read like any file. A directory counts as missing.
 OpenedFile openForReading(const char* path);
 
-// Standard input, for reading like a file. Refused when the process was
-// started with it closed: an absent stream is not an empty one.
-OpenedFile openStandardInput();
-
 // Reads up to `capacity` bytes. Returns how many were read, 0 at the file's
 // physical end, -1 on a read error.
 std::ptrdiff_t readFile(FileHandle file, std::uint8_t* buffer, std::size_t capacity);

@@ -3,17 +3,21 @@
 // exit status only for a failure of the check.
 #include <array>
 
+#include "checking/command_line.h"
 #include "checking/cp866.h"
+#include "checking/message_output.h"
 #include "checking/protocol.h"
-#include "checking/protocols/message_output.h"
-#include "platform/process.h"
 
 namespace checking {
 namespace {
 
-constexpr std::string_view usageParameters = " <input file> <correct output> <contestant output>";
+using checking_text::cp866Unmappable;
+using checking_text::decodeUtf8;
+using checking_text::Utf8Step;
 
-enum Parameter { inputParameter = 1, answerParameter, outputParameter };
+// CMS names the jury's answer before the contestant's output.
+constexpr CommandLineLayout layout{
+    .usage = " <input file> <correct output> <contestant output>", .output = 3, .answer = 2};
 
 constexpr std::uint8_t exitJudged = 0;
 constexpr std::uint8_t exitCheckFailed = 5;
@@ -26,6 +30,7 @@ constexpr std::string_view standardOutputName = "stdout";
 // Current CMS shows these lines to the contest's administrators; older ones
 // read only the first line, so this one costs nothing there.
 constexpr std::string_view adminPrefix = "ADMIN_MESSAGE: ";
+static_assert(adminPrefix.size() <= PrefixedLine::prefixCapacity);
 
 // CMS refuses a checker's message holding any of these characters and then
 // counts the evaluation as a failure of its own.
@@ -57,28 +62,23 @@ class CmsText {
 };
 
 Reported reportFailure(const Verdict& verdict) {
-  static_cast<void>(writeLine(platform::StandardStream::error, "", CmsText(verdict).view()));
+  static_cast<void>(writeLine(StandardStream::error, "", CmsText(verdict).view()));
   return {exitCheckFailed, true};
 }
 
 }  // namespace
 
-CheckedFiles protocol::readCommandLine() {
-  if (platform::parameterCount() != outputParameter) failWithUsage(usageParameters);
-  return {platform::parameter(inputParameter), platform::parameter(outputParameter),
-          platform::parameter(answerParameter), false};
-}
+CheckedFiles protocol::readCommandLine() { return readCheckedFiles(layout); }
 
 Reported protocol::report(const Verdict& verdict) {
   if (verdict.checkFailed()) return reportFailure(verdict);
   // The score is the verdict: one that cannot be written is no verdict.
-  if (!writeLine(platform::StandardStream::output, "", verdict.accepted() ? fullScore : noScore)) {
-    return reportFailure(resultNotWritten(standardOutputName));
+  if (!writeLine(StandardStream::output, "", verdict.accepted() ? fullScore : noScore)) {
+    return reportFailure(resultNotWrittenVerdict(standardOutputName));
   }
-  static_cast<void>(writeLine(platform::StandardStream::error, "",
-                              verdict.accepted() ? successOutcome : wrongOutcome));
   static_cast<void>(
-      writeLine(platform::StandardStream::error, adminPrefix, CmsText(verdict).view()));
+      writeLine(StandardStream::error, "", verdict.accepted() ? successOutcome : wrongOutcome));
+  static_cast<void>(writeLine(StandardStream::error, adminPrefix, CmsText(verdict).view()));
   return {exitJudged, false};
 }
 

@@ -1,37 +1,31 @@
 // The DMOJ bridged-checker protocol in its default argument order: the
 // verdict in the exit status, the message on standard output as feedback.
+#include "checking/command_line.h"
+#include "checking/message_output.h"
 #include "checking/protocol.h"
-#include "checking/protocols/message_output.h"
-#include "platform/process.h"
 
 namespace checking {
 namespace {
 
-constexpr std::string_view usageParameters = " <input file> <output file> <answer file>";
+constexpr CommandLineLayout layout{.usage = " <input file> <output file> <answer file>"};
 
 constexpr std::uint8_t exitAccepted = 0;
 constexpr std::uint8_t exitWrongAnswer = 1;
 constexpr std::uint8_t exitCheckFailed = 5;
 
-enum Parameter { inputParameter = 1, outputParameter, answerParameter };
-
 }  // namespace
 
-CheckedFiles protocol::readCommandLine() {
-  if (platform::parameterCount() != answerParameter) failWithUsage(usageParameters);
-  return {platform::parameter(inputParameter), platform::parameter(outputParameter),
-          platform::parameter(answerParameter), false};
-}
+CheckedFiles protocol::readCommandLine() { return readCheckedFiles(layout); }
 
 Reported protocol::report(const Verdict& verdict) {
   const MessageLine line(verdict);
   if (verdict.checkFailed()) {
-    static_cast<void>(writeLine(platform::StandardStream::error, "", line.view()));
+    static_cast<void>(writeLine(StandardStream::error, "", line.view()));
     return {exitCheckFailed, true};
   }
   // DMOJ decodes the feedback strictly; the line is UTF-8 whatever bytes the
   // names and tokens held. The exit status alone carries the verdict.
-  static_cast<void>(writeLine(platform::StandardStream::output, "", line.view()));
+  static_cast<void>(writeLine(StandardStream::output, "", line.view()));
   return {verdict.accepted() ? exitAccepted : exitWrongAnswer, false};
 }
 

@@ -1,23 +1,21 @@
 // The ejudge checker protocol with the correct-answer file: the verdict in
 // the exit status, the message on standard error.
+#include "checking/command_line.h"
+#include "checking/message_output.h"
 #include "checking/protocol.h"
-#include "checking/protocols/message_output.h"
-#include "platform/process.h"
 
 namespace checking {
 namespace {
 
-constexpr std::string_view usageParameters =
-    " <input file> <output file> <answer file> [<info file>]";
+// The fourth parameter, ejudge's info file, is neither read nor written.
+constexpr CommandLineLayout layout{
+    .usage = " <input file> <output file> <answer file> [<info file>]", .most = 4};
 
 // ejudge's own numbers for the verdicts.
 constexpr std::uint8_t exitAccepted = 0;
 constexpr std::uint8_t exitPresentationError = 4;
 constexpr std::uint8_t exitWrongAnswer = 5;
 constexpr std::uint8_t exitCheckFailed = 6;
-
-// The fourth parameter, ejudge's info file, is neither read nor written.
-enum Parameter { inputParameter = 1, outputParameter, answerParameter, infoParameter };
 
 std::uint8_t exitStatusOf(const Verdict& verdict) {
   if (verdict.checkFailed()) return exitCheckFailed;
@@ -28,17 +26,12 @@ std::uint8_t exitStatusOf(const Verdict& verdict) {
 
 }  // namespace
 
-CheckedFiles protocol::readCommandLine() {
-  const int count = platform::parameterCount();
-  if (count != answerParameter && count != infoParameter) failWithUsage(usageParameters);
-  return {platform::parameter(inputParameter), platform::parameter(outputParameter),
-          platform::parameter(answerParameter), false};
-}
+CheckedFiles protocol::readCommandLine() { return readCheckedFiles(layout); }
 
 Reported protocol::report(const Verdict& verdict) {
   // The exit status carries the verdict; a message that cannot be written
   // changes nothing ejudge acts on.
-  static_cast<void>(writeLine(platform::StandardStream::error, "", MessageLine(verdict).view()));
+  static_cast<void>(writeLine(StandardStream::error, "", MessageLine(verdict).view()));
   return {exitStatusOf(verdict), verdict.checkFailed()};
 }
 

@@ -4,26 +4,32 @@
 #include <array>
 #include <cstring>
 
+#include "checking/command_line.h"
+#include "checking/message_output.h"
 #include "checking/protocol.h"
-#include "checking/protocols/message_output.h"
-#include "platform/process.h"
 
 namespace checking {
 namespace {
 
-constexpr std::string_view usageParameters = " <input file> <answer file> <feedback dir>";
+constexpr int feedbackParameter = 3;
+// The package format passes the problem's validator flags after the
+// feedback directory.
+constexpr CommandLineLayout layout{.usage = " <input file> <answer file> <feedback dir>",
+                                   .output = outputOnStandardInput,
+                                   .answer = 2,
+                                   .least = feedbackParameter,
+                                   .most = feedbackParameter,
+                                   .flagsFollow = true};
 
 constexpr std::uint8_t exitAccepted = 42;
 constexpr std::uint8_t exitRejected = 43;
 constexpr std::uint8_t exitJudgeError = 5;
 
-enum Parameter { inputParameter = 1, answerParameter, feedbackParameter };
-
 constexpr std::string_view messageFileName = "judgemessage.txt";
 constexpr std::string_view errorFileName = "judgeerror.txt";
 
-// A path in the feedback directory; empty when there is none yet (the
-// command line was wrong) or it would be too long to name a file.
+// A path in the feedback directory, or none: when there is no directory yet
+// (the command line was wrong), or the path would be too long to name a file.
 class FeedbackPath {
  public:
   FeedbackPath(const char* directory, std::string_view file) {
@@ -37,42 +43,45 @@ class FeedbackPath {
     std::memcpy(bytes_.data() + at, file.data(), file.size());
   }
   const char* path() const { return bytes_.data(); }
-  bool empty() const { return bytes_[0] == '\0'; }
+  bool named() const { return bytes_[0] != '\0'; }
 
  private:
+  // Linux's PATH_MAX, with its closing NUL: no longer path can be opened.
   static constexpr std::size_t pathCapacity = 4096;
   std::array<char, pathCapacity> bytes_{};
 };
 
 const char* feedbackDirectory = "";
 
+// The message goes where both DOMjudge and problemtools show it, once:
+// DOMjudge joins judgeerror.txt and standard error, so standard error takes
+// it only when the file could not.
 Reported reportFailure(const Verdict& verdict) {
   const MessageLine line(verdict);
   const FeedbackPath errorFile(feedbackDirectory, errorFileName);
-  // Both are where a judge may look; neither can change the outcome.
-  if (!errorFile.empty()) static_cast<void>(writeLineFile(errorFile.path(), line.view()));
-  static_cast<void>(writeLine(platform::StandardStream::error, "", line.view()));
+  const bool inFile = errorFile.named() && writeLineFile(errorFile.path(), line.view());
+  if (!inFile) static_cast<void>(writeLine(StandardStream::error, "", line.view()));
   return {exitJudgeError, true};
 }
 
 }  // namespace
 
 CheckedFiles protocol::readCommandLine() {
-  if (platform::parameterCount() != feedbackParameter) failWithUsage(usageParameters);
-  feedbackDirectory = platform::parameter(feedbackParameter);
-  return {platform::parameter(inputParameter), "", platform::parameter(answerParameter), true};
+  const CheckedFiles files = readCheckedFiles(layout);
+  feedbackDirectory = parameter(feedbackParameter);
+  return files;
 }
 
 Reported protocol::report(const Verdict& verdict) {
   if (verdict.checkFailed()) return reportFailure(verdict);
   const FeedbackPath messageFile(feedbackDirectory, messageFileName);
-  if (!messageFile.empty() && writeLineFile(messageFile.path(), MessageLine(verdict).view())) {
+  if (messageFile.named() && writeLineFile(messageFile.path(), MessageLine(verdict).view())) {
     return {verdict.accepted() ? exitAccepted : exitRejected, false};
   }
   // A verdict whose message cannot be left must not pass for one.
   BoundedText place;
-  place.appendSystemName(messageFile.empty() ? feedbackDirectory : messageFile.path());
-  return reportFailure(resultNotWritten(place.view()));
+  place.appendSystemName(messageFile.named() ? messageFile.path() : feedbackDirectory);
+  return reportFailure(resultNotWrittenVerdict(place.view()));
 }
 
 }  // namespace checking

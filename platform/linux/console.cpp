@@ -10,10 +10,15 @@
 #include <string_view>
 
 #include "platform/linux/descriptors.h"
-#include "platform/terminal_text.h"
+#include "text/terminal_text.h"
 
 namespace platform {
 namespace {
+
+using checking_text::renderForTerminal;
+using checking_text::terminalBytesPerChar;
+using checking_text::TerminalCharset;
+using checking_text::terminalCharsetOf;
 
 constexpr char bell = '\a';
 
@@ -95,15 +100,17 @@ void setConsoleColour(std::uint8_t paletteIndex) {
 }
 
 void writeConsole(std::string_view cp866Text) {
-  // Texts are bounded; anything longer would be a fault of the caller.
-  constexpr std::size_t maxText = 256;
-  std::array<char, maxText * terminalBytesPerChar> rendered;
-  cp866Text = cp866Text.substr(0, maxText);
+  std::array<char, consoleTextCapacity * terminalBytesPerChar> rendered;
+  cp866Text = cp866Text.substr(0, consoleTextCapacity);
   writeToConsole(std::string_view(
       rendered.data(), renderForTerminal(cp866Text, destination().charset, rendered.data())));
 }
 
 void writeConsoleLineEnd(std::string_view lineEnd) { writeToConsole(lineEnd); }
+
+// Colour 7 is the terminal's own default foreground: with it selected, the
+// terminal already shows what it showed before.
+void restoreConsoleColours() {}
 
 void soundTone(unsigned /*frequencyHz*/, unsigned milliseconds) {
   // A terminal's bell is the tone it can sound; its pitch is the terminal's.

@@ -102,6 +102,9 @@ bool writeStandard(StandardStream stream, std::string_view bytes) {
 
 void soundTone(unsigned /*frequencyHz*/, unsigned /*milliseconds*/) { world().console += "<tone>"; }
 
+// The transcript holds colours by what is selected; nothing to give back.
+void restoreConsoleColours() {}
+
 OpenedFile openForReading(const char* path) {
   const auto file = world().files.find(path);
   if (file == world().files.end()) return {noFile, OpenFailure::missing};

@@ -2,14 +2,17 @@
 
 #include <array>
 
-#include "platform/terminal_text.h"
-#include "platform/windows/console_state.h"
 #include "platform/windows/console_text.h"
 #include "platform/windows/handles.h"
 #include "platform/windows/win32.h"
+#include "text/terminal_text.h"
 
 namespace platform {
 namespace {
+
+using checking_text::renderForTerminal;
+using checking_text::terminalBytesPerChar;
+using checking_text::TerminalCharset;
 
 struct Screen {
   HANDLE console = INVALID_HANDLE_VALUE;  // the process's console, when it has one
@@ -60,9 +63,6 @@ Screen& screen() {
 
 bool hasConsole() { return screen().console != INVALID_HANDLE_VALUE; }
 
-// Texts are bounded; anything longer would be a fault of the caller.
-constexpr std::size_t maxText = 256;
-
 // Nothing is left to tell a console that cannot be written to.
 void writeWide(const wchar_t* text, std::size_t length) {
   while (length > 0) {
@@ -89,24 +89,24 @@ void setConsoleColour(std::uint8_t paletteIndex) {
 }
 
 void writeConsole(std::string_view cp866Text) {
-  cp866Text = cp866Text.substr(0, maxText);
+  cp866Text = cp866Text.substr(0, consoleTextCapacity);
   if (hasConsole()) {
-    std::array<wchar_t, maxText> wide;
+    std::array<wchar_t, consoleTextCapacity> wide;
     writeWide(wide.data(), windows_console::consoleTextOf(cp866Text, wide.data()));
     return;
   }
   // Standard error is read by programs, which take UTF-8 as on Linux.
-  std::array<char, maxText * terminalBytesPerChar> rendered;
+  std::array<char, consoleTextCapacity * terminalBytesPerChar> rendered;
   writeStandardError(std::string_view(
       rendered.data(), renderForTerminal(cp866Text, TerminalCharset::utf8, rendered.data())));
 }
 
 void writeConsoleLineEnd(std::string_view lineEnd) {
-  lineEnd = lineEnd.substr(0, maxText);
+  lineEnd = lineEnd.substr(0, consoleTextCapacity);
   if (!hasConsole()) return writeStandardError(lineEnd);
   // Carriage return and line feed are the same units in UTF-16, and the
   // console obeys them.
-  std::array<wchar_t, maxText> wide;
+  std::array<wchar_t, consoleTextCapacity> wide;
   std::size_t length = 0;
   for (const char c : lineEnd) wide[length++] = static_cast<wchar_t>(c);
   writeWide(wide.data(), length);
@@ -117,7 +117,7 @@ void soundTone(unsigned frequencyHz, unsigned milliseconds) {
   ::Beep(frequencyHz, milliseconds);
 }
 
-void windows_console::restoreColours() {
+void restoreConsoleColours() {
   // Without a colour change the console may never have been opened, and is
   // not opened now.
   if (openedScreen.coloursChanged) {

@@ -2,11 +2,13 @@
 
 #include <array>
 
-#include "platform/terminal_text.h"
 #include "platform/windows/win32.h"
+#include "text/terminal_text.h"
 
 namespace platform::windows_console {
 namespace {
+
+using checking_text::shownCodePoint;
 
 constexpr WORD foregroundBits =
     FOREGROUND_BLUE | FOREGROUND_GREEN | FOREGROUND_RED | FOREGROUND_INTENSITY;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstring>
 
-#include "platform/windows/console_state.h"
 #include "platform/windows/wide_names.h"
 #include "platform/windows/win32.h"
 // After windows.h, which it needs.
@@ -63,9 +62,6 @@ const char* parameter(int index) {
   return text;
 }
 
-void endProcess(std::uint8_t status) {
-  windows_console::restoreColours();
-  ::ExitProcess(status);
-}
+void endProcess(std::uint8_t status) { ::ExitProcess(status); }
 
 }  // namespace platform

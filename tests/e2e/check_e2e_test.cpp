@@ -368,7 +368,8 @@ TEST_F(CheckProgram, ClosedStandardInputIsNoOutputToJudge) {
   run.parameters = {folder.path("in.txt"), folder.path("ans.txt"), folder.path("")};
   const CheckResult result = e2e::runCheck(run);
   EXPECT_EQ(result.exitStatus, 5);
-  EXPECT_EQ(result.standardError, "ОШИБКА Ошибка открытия файла stdin\n");
+  // Said once: in judgeerror.txt, which every ICPC judge reads.
+  EXPECT_EQ(result.standardError, "");
   EXPECT_EQ(folder.read("judgemessage.txt"), "<none>");
   EXPECT_EQ(folder.read("judgeerror.txt"), "ОШИБКА Ошибка открытия файла stdin\n");
 }

@@ -133,7 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, ProtocolUsage,
     testing::Values(
         UsageCase{"check-icpc", {"in", "ans"}, icpcUsage, 5},
-        UsageCase{"check-icpc", {"in", "ans", "feedback", "extra"}, icpcUsage, 5},
+        // The package format's validator flags, which check-icpc takes none of.
+        UsageCase{"check-icpc",
+                  {"in", "ans", "feedback", "extra"},
+                  icpcUsage + " (флаги проверки не принимаются)",
+                  5},
         UsageCase{"check-cms", {"in", "ans"}, cmsUsage, 5},
         UsageCase{"check-cms", {"in", "ans", "out", "extra"}, cmsUsage, 5},
         UsageCase{"check-ejudge", {"in", "out"}, ejudgeUsage, 6},
@@ -195,7 +199,7 @@ TEST_F(ProtocolProgram, EjudgeInfoFileIsNeitherReadNorWritten) {
 
 bool isUtf8(std::string_view text) {
   while (!text.empty()) {
-    const checking::Utf8Step step = checking::decodeUtf8(text);
+    const checking_text::Utf8Step step = checking_text::decodeUtf8(text);
     if (step.length == 0) return false;
     text.remove_prefix(step.length);
   }

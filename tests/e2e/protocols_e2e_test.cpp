@@ -121,7 +121,8 @@ TEST_P(IcpcProtocol, ExitsAndLeavesTheMessageInTheFeedbackFolder) {
   EXPECT_EQ(result.standardOutput, "");
   if (reference.checkFailed) {
     EXPECT_EQ(result.exitStatus, 5);
-    EXPECT_EQ(result.standardError, reference.line + "\n");
+    // Said once: standard error takes it only when judgeerror.txt cannot.
+    EXPECT_EQ(result.standardError, "");
     EXPECT_EQ(files.folder.read("feedback/judgeerror.txt"), reference.line + "\n");
     EXPECT_EQ(files.folder.read("feedback/judgemessage.txt"), "<none>");
     return;
@@ -136,7 +137,7 @@ TEST_P(IcpcProtocol, ExitsAndLeavesTheMessageInTheFeedbackFolder) {
 std::string cmsShown(std::string_view line) {
   std::string shown;
   while (!line.empty()) {
-    const checking::Utf8Step step = checking::decodeUtf8(line);
+    const checking_text::Utf8Step step = checking_text::decodeUtf8(line);
     const char32_t c = step.codePoint;
     const bool refused = c <= 0x08 || (c >= 0x0A && c <= 0x1F) || (c >= 0x7F && c <= 0xBF);
     shown += refused ? std::string("?") : std::string(line.substr(0, step.length));

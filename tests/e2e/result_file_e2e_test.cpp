@@ -120,7 +120,8 @@ TEST_P(FeedbackFile, ThatIsACheckedFileFailsTheCheck) {
   run.parameters = {folder.path("in.txt"), folder.path("ans.txt"), folder.path("feedback")};
   const CheckResult result = e2e::runCheck(run);
   EXPECT_EQ(result.exitStatus, 5);
-  EXPECT_EQ(result.standardError, "ОШИБКА " + cannotCreate + message + "\n");
+  EXPECT_EQ(folder.read("feedback/judgeerror.txt"), "ОШИБКА " + cannotCreate + message + "\n");
+  EXPECT_EQ(result.standardError, "");
   expectCheckedFilesUntouched();
 }
 

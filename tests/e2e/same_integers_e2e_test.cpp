@@ -1,6 +1,7 @@
 // The second example, a checker of a problem setter's own built on the
 // library (examples/same-integers), run as its judging systems run it: with
-// the library's own protocol and with the ICPC one.
+// the library's own protocol, with the ICPC one, and with a protocol of the
+// example's own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -114,6 +115,20 @@ TEST_P(SameIntegers, InTheIcpcProtocolExitsAndLeavesTheMessageLine) {
   }
   EXPECT_EQ(result.exitStatus, GetParam().code == 0 ? 42 : 43);
   EXPECT_EQ(folder.read("feedback/judgemessage.txt"), line);
+}
+
+// The protocol of the example's own, on checking::core: a word and the
+// message line on standard output, the verdict in the exit status.
+TEST_P(SameIntegers, InAProtocolOfItsOwnWritesTheWordAndTheMessageLine) {
+  const CheckResult result =
+      run("same-integers-plain",
+          {folder.path("in.txt"), folder.path("out.txt"), folder.path("ans.txt")});
+  const int code = GetParam().code;
+  const std::string word = code == 0 ? "AC " : code == 5 ? "FAIL " : "WA ";
+  EXPECT_EQ(result.exitStatus, code == 0 ? 0 : code == 5 ? 2 : 1);
+  EXPECT_EQ(result.standardOutput,
+            word + GetParam().description + (comment().empty() ? "" : " " + comment()) + "\n");
+  EXPECT_EQ(result.standardError, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SameIntegers, testing::ValuesIn(cases), caseName);

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "checking/bounded_text.h"
-#include "platform/system_text.h"
+#include "text/system_text.h"
 
 namespace {
 
-using platform::systemTextToCp866;
+using checking_text::systemTextToCp866;
 
 std::string converted(const std::string& systemText) {
   char out[300];

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "checking/check_files.h"
 #include "craters/crater_check.h"
 #include "craters/crater_table.h"
 #include "craters/nesting_record.h"
@@ -31,10 +32,13 @@ std::string allListed() {
   return list;
 }
 
-class PictureFaults : public testing_support::StandinTest {
+// The picture's protocol is not the library's own: its tests reset the
+// stand-in and the checked files only.
+class PictureFaults : public ::testing::Test {
  protected:
   void SetUp() override {
-    StandinTest::SetUp();
+    standin::reset();
+    checking::closeCheckedFiles();
     craters::craterTable = {};
     craters::craterCount = 0;
     craters::nestingRecord = {};

@@ -1,4 +1,4 @@
-#include "platform/terminal_text.h"
+#include "text/terminal_text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 
 namespace {
 
-using platform::renderForTerminal;
-using platform::TerminalCharset;
-using platform::terminalCharsetOf;
+using checking_text::renderForTerminal;
+using checking_text::TerminalCharset;
+using checking_text::terminalCharsetOf;
 
 std::string rendered(const std::string& cp866Text, TerminalCharset charset) {
-  std::string out(cp866Text.size() * platform::terminalBytesPerChar, '\0');
+  std::string out(cp866Text.size() * checking_text::terminalBytesPerChar, '\0');
   out.resize(renderForTerminal(cp866Text, charset, out.data()));
   return out;
 }

@@ -11,10 +11,6 @@
 #include "checking/bounded_text.h"
 #include "checking/result_code.h"
 
-namespace platform {
-struct OpenedFile;
-}  // namespace platform
-
 namespace checking {
 
 enum StreamRole : std::uint8_t { roleInput = 0, roleOutput = 1, roleAnswer = 2 };
@@ -66,17 +62,15 @@ class CheckStream {
   StreamRole role() const { return role_; }
   bool opened() const { return opened_; }
 
- private:
-  // The library's reading loops (skipping runs, tokens, numbers in place)
-  // work on the buffer directly.
-  friend class StreamReader;
-  // Files the check writes are kept from being a checked one by its handle.
-  friend std::intptr_t fileHandleOf(const CheckStream& stream);
+  // The library's own reading loops (runs skipped, tokens and numbers read
+  // in place), which work on the buffer directly; defined inside the
+  // library, where a checker cannot reach them.
+  class Reader;
 
-  // The platform's handle of a file (a descriptor, a HANDLE's value), kept as
-  // a plain integer so that this header needs no platform header.
-  using Handle = std::intptr_t;
-  static constexpr Handle noHandle = -1;
+ private:
+  // The platform's handle of the open file (a descriptor, a HANDLE's value),
+  // as a plain integer, so that this header needs no platform header.
+  static constexpr std::intptr_t noFile = -1;
 
   void setAtEnd(bool atEnd) { cursor_ = atEnd ? endMarker : ' '; }
 
@@ -90,14 +84,15 @@ class CheckStream {
     cursor_ = buffer_[next_++];
   }
 
-  void attach(const BoundedText& name, const platform::OpenedFile& opened, StreamRole role);
+  // Takes a file that is open (`file`), or missing (noFile), under its name.
+  void attach(const BoundedText& name, std::intptr_t file, StreamRole role);
   bool refill();
   [[noreturn]] void readPastEnd() const;
 
   BoundedText name_;
   StreamRole role_ = roleInput;
   std::uint8_t cursor_ = endMarker;
-  Handle file_ = noHandle;
+  std::intptr_t file_ = noFile;
   bool opened_ = false;
   std::span<std::uint8_t> buffer_;
   std::size_t next_ = 0;

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace platform {
+#include "checking/detail/cp866_code.h"
+
+namespace checking_text {
 
 enum class TerminalCharset { utf8, cp866 };
 
@@ -20,7 +22,7 @@ char32_t shownCodePoint(std::uint8_t cp866Byte);
 TerminalCharset terminalCharsetOf(const char* lcAll, const char* lcCtype, const char* lang);
 
 // Up to three bytes of terminal text for one CP866 byte.
-inline constexpr std::size_t terminalBytesPerChar = 3;
+inline constexpr std::size_t terminalBytesPerChar = utf8BytesPerCp866Char;
 
 // Writes the terminal form of `cp866Text` into `out`, which has room for
 // terminalBytesPerChar bytes a character, and returns its length. Every
@@ -30,4 +32,4 @@ inline constexpr std::size_t terminalBytesPerChar = 3;
 // are written apart from any text.
 std::size_t renderForTerminal(std::string_view cp866Text, TerminalCharset charset, char* out);
 
-}  // namespace platform
+}  // namespace checking_text

@@ -50,7 +50,7 @@ struct Verdict {
 // The failure of a check whose verdict could not be left where the judging
 // system reads it: a result file, a feedback file, a score on standard
 // output. `place` names it as shown, in CP866.
-[[nodiscard]] Verdict resultNotWritten(std::string_view place);
+[[nodiscard]] Verdict resultNotWrittenVerdict(std::string_view place);
 
 // An accepted answer followed by more than blanks.
 [[nodiscard]] Verdict trailingDataVerdict();

@@ -1,15 +1,11 @@
-#include "platform/system_text.h"
+#include "text/system_text.h"
 
 #include <algorithm>
 
-#include "checking/cp866.h"
+#include "checking/detail/cp866_code.h"
 
-namespace platform {
+namespace checking_text {
 namespace {
-
-using checking::cp866Of;
-using checking::decodeUtf8;
-using checking::Utf8Step;
 
 bool isValidUtf8(std::string_view text) {
   while (!text.empty()) {
@@ -37,4 +33,4 @@ std::size_t systemTextToCp866(std::string_view systemText, char* out, std::size_
   return length;
 }
 
-}  // namespace platform
+}  // namespace checking_text

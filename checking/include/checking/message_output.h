@@ -7,28 +7,30 @@
 #include <string_view>
 
 #include "checking/message_line.h"
-#include "platform/standard_streams.h"
 
 namespace checking {
+
+enum class StandardStream { output, error };
 
 // A message line with the judging system's prefix before it and LF after it.
 class PrefixedLine {
  public:
+  static constexpr std::size_t prefixCapacity = 64;
+
   PrefixedLine(std::string_view prefix, std::string_view line);
   std::string_view view() const { return {bytes_.data(), size_}; }
 
  private:
-  static constexpr std::size_t prefixCapacity = 64;
   static constexpr std::size_t lineCapacity = MessageLine::capacity;
   std::array<char, prefixCapacity + lineCapacity + 1> bytes_{};
   std::size_t size_ = 0;
 };
 
-[[nodiscard]] bool writeLine(platform::StandardStream stream, std::string_view prefix,
-                             std::string_view line);
+// False when the stream took less than the whole line, or was closed when
+// the process started.
+[[nodiscard]] bool writeLine(StandardStream stream, std::string_view prefix, std::string_view line);
 
-// Creates or truncates the file and writes the line to it; false, with no
-// part of the line left there, when that fails or the file is a checked one.
+// The line as the whole of a file, written as writeGuardedFile writes.
 [[nodiscard]] bool writeLineFile(const char* path, std::string_view line);
 
 }  // namespace checking

@@ -1,15 +1,12 @@
-#include "platform/terminal_text.h"
+#include "text/terminal_text.h"
 
 #include <array>
 #include <cstdint>
 
-#include "checking/cp866.h"
+#include "checking/detail/cp866_code.h"
 
-namespace platform {
+namespace checking_text {
 namespace {
-
-using checking::cp866Unmappable;
-using checking::cp866UpperHalf;
 
 constexpr std::uint8_t deleteByte = 127;
 constexpr char32_t deleteGlyph = 0x2302;
@@ -91,4 +88,4 @@ std::size_t renderForTerminal(std::string_view cp866Text, TerminalCharset charse
   return length;
 }
 
-}  // namespace platform
+}  // namespace checking_text

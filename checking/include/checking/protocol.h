@@ -1,7 +1,9 @@
 // The seam between a check and the judging system that runs it: how its
 // command line names the checked files, and how a decided verdict is spoken.
 // Every program links exactly one protocol, which defines the two operations
-// below; the checking itself never asks which one it is.
+// below; the checking itself never asks which one it is. The library's own
+// protocols (checking::checking, checking::icpc, ...) are built on this
+// header alone, and a protocol of a checker's own links checking::core.
 #pragma once
 
 #include <cstdint>
@@ -18,21 +20,23 @@ struct CheckedFiles {
   bool outputOnStandardInput = false;
 };
 
-// What reporting a verdict came to: the exit status, and whether the check
-// failed after all (a result that could not be written), when the checked
-// files are left as they are.
+// What reporting a verdict came to: the exit status, and whether the checked
+// files are to be left as they are (a failure of the check, also one found
+// while reporting, ends at once) instead of closed before the process ends.
 struct Reported {
   std::uint8_t exitStatus = 0;
-  bool checkFailed = false;
+  bool leaveFilesOpen = false;
 };
 
 namespace protocol {
 
-// The checked files named by the command line. A command line that does not
-// fit ends the check through failWithUsage.
+// The checked files named by the command line, called once by startup. A
+// command line that does not fit ends the check through failWithUsage
+// (readCheckedFiles in checking/command_line.h does both).
 CheckedFiles readCommandLine();
 
-// Speaks the verdict in the judging system's words.
+// Speaks the verdict in the judging system's words. Called once, when the
+// verdict is decided; whatever it writes must not end the process.
 [[nodiscard]] Reported report(const Verdict& verdict);
 
 }  // namespace protocol

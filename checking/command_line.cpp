@@ -1,0 +1,68 @@
+#include "checking/command_line.h"
+
+#include "checking/bounded_text.h"
+#include "checking/cp866.h"
+#include "platform/process.h"
+
+namespace checking {
+namespace {
+
+constexpr auto usageIntroduction =
+    cp866("Тестирующая программа должна вызываться со следующими параметрами:");
+constexpr auto flagsRefused = cp866(" (флаги проверки не принимаются)");
+
+bool flagsAccepted = false;
+int firstFlag = 0;
+int flagsGiven = 0;
+
+// The program's name as the judge's tools print it: the path up to the last
+// backslash is dropped, and a path without one is kept whole.
+std::string_view programName(std::string_view path) {
+  const std::size_t lastBackslash = path.rfind('\\');
+  return lastBackslash == std::string_view::npos ? path : path.substr(lastBackslash + 1);
+}
+
+// Flags are told apart from a command line that is simply too long only for
+// a layout that has them; a checker that takes none learns why it failed.
+void checkCount(const CommandLineLayout& layout) {
+  const int count = parameterCount();
+  if (count < layout.least) failWithUsage(layout.usage);
+  if (count <= layout.most) return;
+  if (!layout.flagsFollow) failWithUsage(layout.usage);
+  if (!flagsAccepted) failWithUsage(BoundedText(layout.usage).append(flagsRefused).view());
+  firstFlag = layout.most + 1;
+  flagsGiven = count - layout.most;
+}
+
+}  // namespace
+
+int parameterCount() { return platform::parameterCount(); }
+
+const char* parameter(int index) { return platform::parameter(index); }
+
+void failWithUsage(std::string_view parameters) {
+  BoundedText program;
+  program.appendSystemName(parameter(0));
+  BoundedText usage(usageIntroduction);
+  usage.append(systemLineBreak).append(programName(program.view())).append(parameters);
+  Verdict verdict = checkFailure(usage.view());
+  verdict.lineBreakAt = usageIntroduction.size;
+  finishWithVerdict(verdict);
+}
+
+CheckedFiles readCheckedFiles(const CommandLineLayout& layout) {
+  checkCount(layout);
+  const bool onStandardInput = layout.output == outputOnStandardInput;
+  return {parameter(layout.input), onStandardInput ? "" : parameter(layout.output),
+          parameter(layout.answer), onStandardInput};
+}
+
+void acceptFlags() { flagsAccepted = true; }
+
+int flagCount() { return flagsGiven; }
+
+const char* flag(int index) {
+  return index >= 0 && index < flagsGiven ? parameter(firstFlag + index) : "";
+}
+
+}  // namespace checking
