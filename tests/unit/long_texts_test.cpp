@@ -235,4 +235,15 @@ TEST_F(LongTextsTest, ATokenThatFillsTheBufferExactlyIsRead) {
   EXPECT_EQ(stream.current(), ' ');
 }
 
+TEST_F(LongTextsTest, ALineAfterANumberIsTheRestOfItsLine) {
+  std::array<char, 16> room{};
+  openWith("3 apples\r\n12\nlast", checking::roleAnswer);
+  EXPECT_EQ(checking::readInt32(stream), 3);
+  EXPECT_EQ(checking::readLine(stream, room), " apples");
+  EXPECT_EQ(checking::readInt32(stream), 12);
+  EXPECT_EQ(checking::readLine(stream, room), "");
+  EXPECT_EQ(checking::readLine(stream, room), "last");
+  EXPECT_TRUE(stream.atEnd());
+}
+
 }  // namespace
