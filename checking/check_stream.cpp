@@ -15,8 +15,17 @@ constexpr auto missingFileMessage = cp866("Отсутствует файл ");
 constexpr auto openErrorMessage = cp866("Ошибка открытия файла ");
 constexpr auto readErrorMessage = cp866("Ошибка чтения файла");
 constexpr auto readPastEndMessage = cp866("Чтение после конца файла");
+constexpr auto readBeforeStartupMessage = cp866("Чтение до начала проверки");
 // How messages name standard input, which has no file name of its own.
 constexpr std::string_view standardInputName = "stdin";
+
+// Startup opens the checked files before the checker may read them: a read
+// with none opened comes before it.
+bool anyStreamAttached = false;
+
+[[noreturn]] void failReadBeforeStartup() {
+  finishCheck(verdictCheckFailed, readBeforeStartupMessage);
+}
 
 // A file that is there but cannot be read is no fault of the contestant's,
 // nor an empty test, whatever the role; a missing output is the
@@ -52,6 +61,7 @@ void CheckStream::openStandardInput(StreamRole role) {
 }
 
 void CheckStream::attach(const BoundedText& name, std::intptr_t file, StreamRole role) {
+  anyStreamAttached = true;
   name_ = name;
   role_ = role;
   next_ = filled_ = 0;
@@ -67,7 +77,9 @@ void CheckStream::close() {
   file_ = noFile;
 }
 
-void CheckStream::streamError(ResultCode code, std::string_view message) const {
+void CheckStream::streamError(ResultCode code, TextArgument message) const {
+  // Every read that finds nothing ends here, so this costs the readers nothing.
+  if (!anyStreamAttached) failReadBeforeStartup();
   if (role_ == roleOutput) finishCheck(code, message);
   BoundedText blamed(message);
   blamed.append(" (").append(name_.view()).append(")");
@@ -75,6 +87,9 @@ void CheckStream::streamError(ResultCode code, std::string_view message) const {
 }
 
 bool CheckStream::atEndAfterBlanks() {
+  // Also the test of an accepted verdict: before startup it would find an
+  // empty output and accept.
+  if (!anyStreamAttached) failReadBeforeStartup();
   StreamReader::skipBlanks(*this);
   return atEnd();
 }

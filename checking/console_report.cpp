@@ -51,7 +51,7 @@ void showOnConsole(const Verdict& verdict) {
   } else {
     writeObeying(commentLine.view(), {closingBreakAt});
   }
-  platform::restoreConsoleColours();
+  platform::endConsoleReport();
 }
 
 }  // namespace checking

@@ -2,12 +2,15 @@
 
 #include "checking/check_files.h"
 #include "checking/protocol.h"
+#include "checking/unverdicted_end.h"
 #include "platform/process.h"
 
 namespace checking {
 
 void startup(int argc, char** argv) {
   platform::recordCommandLine(argc, argv);
+  // From here on the process ends through a verdict, or as a failure.
+  platform::guardProcessEnd(failUnverdictedEnd);
   const CheckedFiles files = protocol::readCommandLine();
   nameCheckedFiles(files);
   inputStream.open(files.input, roleInput);

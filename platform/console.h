@@ -16,7 +16,7 @@ inline constexpr std::size_t consoleTextCapacity = 256;
 void setConsoleColour(std::uint8_t paletteIndex);
 
 // Writes CP866 text at the cursor, every control byte shown as a glyph; it is
-// on the screen when this returns.
+// on the screen once the tone sounds or the report ends.
 void writeConsole(std::string_view cp866Text);
 
 // Writes the system's own line end: carriage return and line feed (or what
@@ -26,8 +26,8 @@ void writeConsoleLineEnd(std::string_view lineEnd);
 // Sounds a tone for the given time and silences it again.
 void soundTone(unsigned frequencyHz, unsigned milliseconds);
 
-// Gives the console back the colours it showed before the report, once the
-// report is written.
-void restoreConsoleColours();
+// Ends the report: all of it is on the screen, and the console shows the
+// colours it showed before the report.
+void endConsoleReport();
 
 }  // namespace platform

@@ -16,4 +16,19 @@ const char* parameter(int index);
 
 [[noreturn]] void endProcess(std::uint8_t status);
 
+// The ways a process can end other than through endProcess.
+enum class OtherEnd : std::uint8_t {
+  exited,      // main returned, or exit was called
+  terminated,  // std::terminate, for an uncaught exception or called directly
+  aborted,     // abort, a failed assert: SIGABRT
+};
+
+using OtherEndHandler = void (*)(OtherEnd end);
+
+// From now on `handler` is called on each such end, before anything else
+// happens there; for `aborted` it runs in the signal's handler. It either ends
+// the process through endProcess or returns, and then the end takes its own
+// course (an abort is still an abort).
+void guardProcessEnd(OtherEndHandler handler);
+
 }  // namespace platform

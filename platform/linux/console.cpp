@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -69,9 +70,28 @@ const Destination& destination() {
   return opened;
 }
 
+// A report goes out in one write (two around the tone of a failure), so
+// that nothing can come between its parts: room for the colours, the
+// description and the comment line at their bounds.
+constexpr std::size_t reportCapacity = 2 * consoleTextCapacity * terminalBytesPerChar + 64;
+std::array<char, reportCapacity> pending;
+std::size_t pendingSize = 0;
+
 // Nothing is left to tell a console that cannot be written to.
+void sendPending() {
+  static_cast<void>(
+      linux_io::writeAll(destination().descriptor, std::string_view(pending.data(), pendingSize)));
+  pendingSize = 0;
+}
+
 void writeToConsole(std::string_view bytes) {
-  static_cast<void>(linux_io::writeAll(destination().descriptor, bytes));
+  if (bytes.size() > pending.size() - pendingSize) sendPending();
+  if (bytes.size() > pending.size()) {
+    static_cast<void>(linux_io::writeAll(destination().descriptor, bytes));
+    return;
+  }
+  std::copy(bytes.begin(), bytes.end(), pending.begin() + pendingSize);
+  pendingSize += bytes.size();
 }
 
 // ANSI colour numbers of the palette's first eight entries; entries 8..15 are
@@ -109,13 +129,15 @@ void writeConsole(std::string_view cp866Text) {
 void writeConsoleLineEnd(std::string_view lineEnd) { writeToConsole(lineEnd); }
 
 // Colour 7 is the terminal's own default foreground: with it selected, the
-// terminal already shows what it showed before.
-void restoreConsoleColours() {}
+// terminal already shows the colours it showed before.
+void endConsoleReport() { sendPending(); }
 
 void soundTone(unsigned /*frequencyHz*/, unsigned milliseconds) {
   // A terminal's bell is the tone it can sound; its pitch is the terminal's.
+  // What came before it is on the screen when it sounds.
   if (!destination().terminal) return;
   writeToConsole(std::string_view(&bell, 1));
+  sendPending();
   timespec pause{static_cast<time_t>(milliseconds / 1000),
                  static_cast<long>(milliseconds % 1000) * 1000000L};
   while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdlib>
+#include <exception>
 
 #include "platform/linux/descriptors.h"
 #include "platform/linux/start_state.h"
@@ -16,6 +18,7 @@ namespace {
 int argumentCount = 0;
 char** arguments = nullptr;
 std::array<bool, linux_io::standardDescriptors> openAtStart{};
+bool commandLineRecorded = false;
 
 // A checker started with standard input, output or error closed would hand
 // those numbers to the files it opens, and a report meant for standard error
@@ -27,6 +30,23 @@ void occupyStandardDescriptors() {
     const int placeholder = ::open("/dev/null", O_RDWR);
     if (placeholder >= linux_io::standardDescriptors) ::close(placeholder);
   }
+}
+
+OtherEndHandler otherEndHandler = nullptr;
+
+void onExit() { otherEndHandler(OtherEnd::exited); }
+
+[[noreturn]] void onTerminate() {
+  otherEndHandler(OtherEnd::terminated);
+  std::abort();
+}
+
+void onAbortSignal(int /*signal*/) {
+  otherEndHandler(OtherEnd::aborted);
+  // Back from the handler, the signal ends the process as it would have: the
+  // raise waits while the signal is blocked, until this handler returns.
+  ::signal(SIGABRT, SIG_DFL);
+  ::raise(SIGABRT);
 }
 
 }  // namespace
@@ -44,6 +64,7 @@ void recordCommandLine(int argc, char** argv) {
   ::signal(SIGTTOU, SIG_IGN);
   argumentCount = argc;
   arguments = argv;
+  commandLineRecorded = true;
 }
 
 int parameterCount() { return argumentCount > 0 ? argumentCount - 1 : 0; }
@@ -53,9 +74,24 @@ const char* parameter(int index) {
   return arguments[index];
 }
 
+// _exit, not exit: the exit handlers, the guard's among them, are for ends
+// that no verdict decided.
 void endProcess(std::uint8_t status) { ::_exit(status); }
 
+void guardProcessEnd(OtherEndHandler handler) {
+  otherEndHandler = handler;
+  std::atexit(onExit);
+  std::set_terminate(onTerminate);
+  struct sigaction onAbort = {};
+  onAbort.sa_handler = onAbortSignal;
+  sigemptyset(&onAbort.sa_mask);
+  ::sigaction(SIGABRT, &onAbort, nullptr);
+}
+
 bool linux_start::wasOpenAtStart(int standardDescriptor) {
+  // A check that ends before startup (a stream read too early) has opened
+  // nothing yet: the descriptors are still as the process got them.
+  if (!commandLineRecorded) return ::fcntl(standardDescriptor, F_GETFD) >= 0;
   return openAtStart[static_cast<std::size_t>(standardDescriptor)];
 }
 

@@ -31,6 +31,7 @@ struct World {
   std::string console;
   std::string standardOutput;
   std::string standardError;
+  platform::OtherEndHandler processEndHandler = nullptr;
 };
 
 World& world() {
@@ -78,6 +79,8 @@ const std::string& standardError() { return world().standardError; }
 
 int openFileCount() { return static_cast<int>(world().open.size()); }
 
+platform::OtherEndHandler processEndHandler() { return world().processEndHandler; }
+
 }  // namespace standin
 
 namespace platform {
@@ -102,8 +105,8 @@ bool writeStandard(StandardStream stream, std::string_view bytes) {
 
 void soundTone(unsigned /*frequencyHz*/, unsigned /*milliseconds*/) { world().console += "<tone>"; }
 
-// The transcript holds colours by what is selected; nothing to give back.
-void restoreConsoleColours() {}
+// The transcript holds every part as it is written; nothing waits.
+void endConsoleReport() {}
 
 OpenedFile openForReading(const char* path) {
   const auto file = world().files.find(path);
@@ -184,5 +187,9 @@ const char* parameter(int index) {
 }
 
 void endProcess(std::uint8_t status) { throw standin::ProcessEnded{status}; }
+
+// Tests and fuzz targets run many checks in one process, and end each by an
+// exception: nothing of the process is guarded, the handler only recorded.
+void guardProcessEnd(OtherEndHandler handler) { world().processEndHandler = handler; }
 
 }  // namespace platform

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/process.h"
+
 namespace standin {
 
 // Thrown where the real process would end.
@@ -73,5 +75,8 @@ const std::map<std::string, std::string>& writtenFiles();
 
 // How many checked files are open now.
 int openFileCount();
+
+// The handler that platform::guardProcessEnd was last given, or null.
+platform::OtherEndHandler processEndHandler();
 
 }  // namespace standin

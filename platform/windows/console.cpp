@@ -117,7 +117,7 @@ void soundTone(unsigned frequencyHz, unsigned milliseconds) {
   ::Beep(frequencyHz, milliseconds);
 }
 
-void restoreConsoleColours() {
+void endConsoleReport() {
   // Without a colour change the console may never have been opened, and is
   // not opened now.
   if (openedScreen.coloursChanged) {

@@ -1,47 +1,73 @@
 #include "platform/process.h"
 
 #include <array>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <cwchar>
+#include <exception>
+#include <string_view>
 
+#include "platform/windows/command_line.h"
 #include "platform/windows/wide_names.h"
 #include "platform/windows/win32.h"
-// After windows.h, which it needs.
-#include <shellapi.h>
-
-#if defined(_MSC_VER)
-#pragma comment(lib, "shell32.lib")  // CommandLineToArgvW
-#endif
 
 namespace platform {
 namespace {
 
+// The command line as Windows keeps it, in UTF-16, so that a Cyrillic name
+// arrives whatever the system's ANSI code page; the C runtime's argv would
+// have lost what that code page lacks. A longer line than Windows makes
+// cannot be split and reads as a bad command line.
+std::array<wchar_t, windows_command_line::splitRoom> wideParameters;
+
 // The parameters in UTF-8, one after another, each ended by a NUL. A UTF-16
-// unit takes at most three bytes (a pair of them, four), and there are fewer
-// parameters than units, so this holds the longest command line.
+// unit takes at most three bytes (a pair of them, four), so this holds them.
 std::array<char, 4 * (windows_names::maxWideText + 1)> parameterText;
 int argumentCount = 0;
 
-// The command line as Windows keeps it, in UTF-16, so that a Cyrillic name
-// arrives whatever the system's ANSI code page; the C runtime's argv would
-// have lost what that code page lacks. Returns the count, 0 when the line
-// cannot be taken, which reads as a bad command line: a failure of the check.
+// An empty command line names the program by its file, as it does for
+// CommandLineToArgvW. Returns the count of parameters, 0 when they cannot be
+// taken.
+std::size_t splitWideParameters() {
+  const std::wstring_view line = ::GetCommandLineW();
+  if (!line.empty()) return windows_command_line::splitCommandLine(line, wideParameters);
+  const DWORD length = ::GetModuleFileNameW(nullptr, wideParameters.data(),
+                                            static_cast<DWORD>(wideParameters.size()));
+  return length > 0 && length < wideParameters.size() ? 1 : 0;
+}
+
+// Returns the count, 0 when the line cannot be taken, which reads as a bad
+// command line: a failure of the check.
 int takeCommandLine() {
-  int count = 0;
-  wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-  if (wide == nullptr) return 0;
+  const std::size_t count = splitWideParameters();
+  const wchar_t* wide = wideParameters.data();
   std::size_t used = 0;
-  for (int index = 0; index < count; ++index) {
+  for (std::size_t index = 0; index < count; ++index) {
     const int length =
-        ::WideCharToMultiByte(CP_UTF8, 0, wide[index], -1, parameterText.data() + used,
+        ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, parameterText.data() + used,
                               static_cast<int>(parameterText.size() - used), nullptr, nullptr);
-    if (length == 0) {
-      count = 0;
-      break;
-    }
+    if (length == 0) return 0;
     used += static_cast<std::size_t>(length);
+    wide += std::wcslen(wide) + 1;
   }
-  ::LocalFree(wide);
-  return count;
+  return static_cast<int>(count);
+}
+
+OtherEndHandler otherEndHandler = nullptr;
+
+void onExit() { otherEndHandler(OtherEnd::exited); }
+
+[[noreturn]] void onTerminate() {
+  otherEndHandler(OtherEnd::terminated);
+  std::abort();
+}
+
+void onAbortSignal(int /*signal*/) {
+  otherEndHandler(OtherEnd::aborted);
+  // The C runtime has reset the handler before calling it: the abort goes on
+  // as it would have.
+  std::raise(SIGABRT);
 }
 
 }  // namespace
@@ -62,6 +88,15 @@ const char* parameter(int index) {
   return text;
 }
 
+// ExitProcess may run the C runtime's exit tables, and the guard's handler
+// with them: by then a verdict was given, and the handler does nothing.
 void endProcess(std::uint8_t status) { ::ExitProcess(status); }
+
+void guardProcessEnd(OtherEndHandler handler) {
+  otherEndHandler = handler;
+  std::atexit(onExit);
+  std::set_terminate(onTerminate);
+  std::signal(SIGABRT, onAbortSignal);
+}
 
 }  // namespace platform

@@ -35,6 +35,8 @@ void PrintTo(const InjectedFault& c, std::ostream* out) { *out << c.fault; }
 const std::string cannotCreate =
     e2e::failure("Невозможно создать файл с результатом проверки {res.txt}");
 const std::string accepted = e2e::resultFile(0, "ok", "");
+// The report goes out in one write.
+const std::string acceptedReport = e2e::report(10, "ok", "");
 
 const InjectedFault injectedFaults[] = {
     {"open:in.txt", true, 5, e2e::failure("Ошибка открытия файла {in.txt}"), earlierResult},
@@ -54,7 +56,8 @@ const InjectedFault injectedFaults[] = {
     {"close:out.txt", true, 0, "", accepted},
     // A console that takes half of the first write and then nothing changes
     // no verdict.
-    {"write:/dev/tty", false, 0, "\x1b[", earlierResult},
+    {"write:/dev/tty", false, 0, acceptedReport.substr(0, acceptedReport.size() / 2),
+     earlierResult},
 };
 
 class InjectedFaults : public e2e::CheckTest, public testing::WithParamInterface<InjectedFault> {};

@@ -23,6 +23,9 @@ std::string failureReport(std::string_view commentCp866) {
 void StandinTest::SetUp() {
   standin::reset();
   checking::closeCheckedFiles();
+  // A check run by an earlier test named its files from a command line that
+  // is gone with that test.
+  checking::nameCheckedFiles({});
   checking::resultFileName = {};
 }
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "checking/text_argument.h"
+
 namespace checking {
 
 class BoundedText {
@@ -15,9 +17,10 @@ class BoundedText {
   static constexpr std::size_t capacity = 255;
 
   constexpr BoundedText() = default;
-  constexpr explicit BoundedText(std::string_view text) { append(text); }
+  constexpr explicit BoundedText(TextArgument text) { append(text); }
 
-  constexpr BoundedText& append(std::string_view text) {
+  constexpr BoundedText& append(TextArgument argument) {
+    const std::string_view text = argument.view();
     const std::size_t room = capacity - length_;
     const std::size_t taken = text.size() < room ? text.size() : room;
     for (std::size_t i = 0; i < taken; ++i) chars_[length_ + i] = text[i];

@@ -38,7 +38,7 @@ class CheckStream {
 
   // Ends the check. In the output the caller's code stands; in the input or
   // answer it is always a failure of the check, with the file's name.
-  [[noreturn]] void streamError(ResultCode code, std::string_view message) const;
+  [[noreturn]] void streamError(ResultCode code, TextArgument message) const;
 
   bool atEnd() const { return cursor_ == endMarker; }
 

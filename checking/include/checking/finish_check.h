@@ -1,15 +1,15 @@
 // The single way out of every check.
 #pragma once
 
-#include <string_view>
-
 #include "checking/result_code.h"
+#include "checking/text_argument.h"
 
 namespace checking {
 
 // Decides the verdict of the code and comment (an accepted answer must be
 // followed by nothing but blanks in the output), reports it as the linked
 // protocol speaks, and ends the process with the exit status.
-[[noreturn]] void finishCheck(ResultCode code, std::string_view comment);
+// An accepted verdict needs no comment: finishCheck(verdictOk).
+[[noreturn]] void finishCheck(ResultCode code, TextArgument comment = {});
 
 }  // namespace checking

@@ -1,0 +1,47 @@
+// The least a checker of one test can do, as a reference for its start-up:
+// opens, fstats, reads to the end and closes each of three files ("-" is
+// standard input, read where it stands). With a fourth name it also writes a
+// result there as the checker writes one: opened for writing without
+// blocking on a FIFO, locked, written, cut to its length, closed.
+//
+//   floor FILE FILE FILE [RESULT]
+#define _GNU_SOURCE
+#include <fcntl.h>
+#include <string.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+enum { filesRead = 3 };
+static char buffer[1 << 16];
+static const char result[] = "ok\n";
+
+static int readWhole(const char* name) {
+  const int standardInput = strcmp(name, "-") == 0;
+  const int descriptor = standardInput ? STDIN_FILENO : open(name, O_RDONLY | O_CLOEXEC);
+  struct stat status;
+  if (descriptor < 0 || fstat(descriptor, &status) != 0) return 1;
+  ssize_t got;
+  while ((got = read(descriptor, buffer, sizeof buffer)) > 0) {
+  }
+  if (got < 0) return 1;
+  return standardInput ? 0 : close(descriptor) != 0;
+}
+
+static int writeResult(const char* name) {
+  const ssize_t length = sizeof result - 1;
+  const int descriptor = open(name, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (descriptor < 0) return 1;
+  const int failed = flock(descriptor, LOCK_EX) != 0 ||
+                     write(descriptor, result, length) != length ||
+                     ftruncate(descriptor, length) != 0;
+  return close(descriptor) != 0 || failed;
+}
+
+int main(int argc, char** argv) {
+  if (argc != filesRead + 1 && argc != filesRead + 2) return 2;
+  int failed = 0;
+  for (int file = 1; file <= filesRead; ++file) failed |= readWhole(argv[file]);
+  if (argc == filesRead + 2) failed |= writeResult(argv[filesRead + 1]);
+  return failed;
+}

@@ -1,0 +1,57 @@
+// A problem setter's checker that ends in one of the ways a first day's
+// checker does, chosen by the environment variable SETTER_WAY_OUT: every one
+// of them except "verdict" leaves the process without a verdict of the
+// library. The output is expected to start with the number 1.
+//
+// Built as a setter's debug build, so that a failed assert aborts.
+#undef NDEBUG
+#include <checking/checking.h>
+
+#include <cassert>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr auto wrongMessage = checking::cp866("Неверно");
+
+// What an exception says, as UTF-8 and as CP866 bytes, which are no UTF-8.
+constexpr std::string_view utf8What = "Ошибка";
+constexpr std::string_view cp866What = "\x8E\xE8\xA8\xA1\xAA\xA0";
+// Longer than any message: what is shown of it is bounded.
+constexpr std::size_t longWhatLength = 1000;
+
+void failAnAssert() { assert(false); }
+
+void leave(std::string_view way) {
+  if (way == "verdict") checking::finishCheck(checking::verdictOk);
+  if (way == "exit") std::exit(0);
+  if (way == "at") static_cast<void>(std::vector<int>(1).at(5));
+  if (way == "throw42") throw 42;
+  if (way == "utf8-what") throw std::runtime_error(std::string(utf8What));
+  if (way == "cp866-what") throw std::runtime_error(std::string(cp866What));
+  if (way == "long-what") throw std::runtime_error(std::string(longWhatLength, 'x'));
+  if (way == "assert") failAnAssert();
+  if (way == "terminate") std::terminate();
+  if (way == "abort") std::abort();
+  // Any other way, "return" among them: the verdict forgotten.
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* chosen = std::getenv("SETTER_WAY_OUT");
+  const std::string_view way = chosen == nullptr ? "" : chosen;
+  if (way == "read-before-startup") static_cast<void>(checking::readInt32(checking::outputStream));
+  if (way == "verdict-before-startup") checking::finishCheck(checking::verdictOk);
+  checking::startup(argc, argv);
+  const std::int32_t x = checking::readInt32(checking::outputStream);
+  if (x != 1) checking::finishCheck(checking::verdictWrongAnswer, wrongMessage);
+  leave(way);
+  return 0;
+}

@@ -1,0 +1,49 @@
+// A message handed to one of the library's entry points (AT_FINISH_CHECK,
+// AT_STREAM_ERROR, AT_BOUNDED_TEXT, AT_APPEND), compiled by the text guard's
+// tests and never run. With NON_ASCII_LITERAL it is a plain literal holding
+// Cyrillic, which must not compile; without, it is each text that must.
+#include <checking/checking.h>
+
+#include <string_view>
+
+#if defined(AT_FINISH_CHECK)
+#define AT_THE_ENTRY(text) checking::finishCheck(checking::verdictWrongAnswer, text)
+#elif defined(AT_STREAM_ERROR)
+#define AT_THE_ENTRY(text) checking::outputStream.streamError(checking::verdictWrongFormat, text)
+#elif defined(AT_BOUNDED_TEXT)
+#define AT_THE_ENTRY(text) static_cast<void>(checking::BoundedText(text))
+#elif defined(AT_APPEND)
+#define AT_THE_ENTRY(text) static_cast<void>(checking::BoundedText().append(text))
+#else
+#error "no entry point chosen"
+#endif
+
+namespace {
+
+[[maybe_unused]] constexpr auto cp866Message = checking::cp866("Неверно");
+
+}  // namespace
+
+void atTheEntry(int form, const checking::BoundedText& token) {
+  switch (form) {
+#if defined(NON_ASCII_LITERAL)
+    case 0:
+      AT_THE_ENTRY("Неверно");
+      break;
+#else
+    case 0:
+      AT_THE_ENTRY("wrong");
+      break;
+    case 1:
+      AT_THE_ENTRY(cp866Message);
+      break;
+    case 2:
+      AT_THE_ENTRY(token.view());
+      break;
+#if defined(AT_FINISH_CHECK)
+    case 3:
+      checking::finishCheck(checking::verdictOk);
+#endif
+#endif
+  }
+}
