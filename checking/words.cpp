@@ -12,11 +12,11 @@ constexpr auto expectedWord = cp866("ожидалось");
 constexpr auto wordSeparator = cp866(" или ");
 
 // "ожидалось YES или NO", bounded like any text.
-BoundedText expectedWords(std::span<const std::string_view> words) {
+BoundedText expectedWords(std::span<const TextArgument> words) {
   BoundedText expected(expectedWord);
   for (std::size_t i = 0; i < words.size(); ++i) {
     expected.append(i == 0 ? std::string_view(" ") : std::string_view(wordSeparator));
-    expected.append(words[i]);
+    expected.append(words[i].view());
   }
   return expected;
 }
@@ -27,12 +27,12 @@ bool wordMatches(const BoundedText& token, std::string_view word, LetterCase let
 
 }  // namespace
 
-std::size_t readOneOf(CheckStream& stream, std::span<const std::string_view> words,
+std::size_t readOneOf(CheckStream& stream, std::span<const TextArgument> words,
                       LetterCase letterCase) {
   const BoundedText token = readToken(stream);
   if (token.empty()) refuseEnd(stream, expectedWords(words).view());
   for (std::size_t i = 0; i < words.size(); ++i) {
-    if (wordMatches(token, words[i], letterCase)) return i;
+    if (wordMatches(token, words[i].view(), letterCase)) return i;
   }
   refuseToken(stream, token.view(), expectedWords(words).view());
 }

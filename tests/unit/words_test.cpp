@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, GoodWords,
                                          GoodWord{"nO 7", checking::caseInsensitive, 1}));
 
 TEST_F(WordsTest, WordsMayComeFromAnArray) {
-  static constexpr std::array<std::string_view, 3> answers = {"FIRST", "SECOND", "NONE"};
+  static constexpr std::array<checking::TextArgument, 3> answers = {"FIRST", "SECOND", "NONE"};
   openWith("none", checking::roleAnswer);
   EXPECT_EQ(checking::readOneOf(stream, answers, checking::caseInsensitive), 2u);
   EXPECT_TRUE(stream.atEnd());

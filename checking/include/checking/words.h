@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
-#include <string_view>
 
 #include "checking/check_stream.h"
+#include "checking/text_argument.h"
 
 namespace checking {
 
@@ -21,14 +21,16 @@ enum LetterCase : std::uint8_t { caseSensitive = 0, caseInsensitive = 1 };
 // stream's role, with `Вместо "<token>" ожидалось <word 1> или <word 2>`
 // when the token is none of them, with "Неожиданный конец файла, ожидалось
 // <words>" when the stream holds nothing but blanks, and when the token is
-// longer than 255 characters. The words are bytes as the file holds them:
-// for a Cyrillic word, give the CP866 bytes (cp866("ДА")) of a CP866 file.
-[[nodiscard]] std::size_t readOneOf(CheckStream& stream, std::span<const std::string_view> words,
+// longer than 255 characters. The words are compared with the file's bytes
+// as they stand and quoted in the message, so they are texts like any
+// message's: a literal with a byte above 127 does not compile, and a
+// Cyrillic word is written cp866("ДА").
+[[nodiscard]] std::size_t readOneOf(CheckStream& stream, std::span<const TextArgument> words,
                                     LetterCase letterCase);
 
 // The same for words listed in place: readOneOf(stream, {"YES", "NO"}, caseInsensitive).
 [[nodiscard]] inline std::size_t readOneOf(CheckStream& stream,
-                                           std::initializer_list<std::string_view> words,
+                                           std::initializer_list<TextArgument> words,
                                            LetterCase letterCase) {
   return readOneOf(stream, std::span(words.begin(), words.size()), letterCase);
 }
