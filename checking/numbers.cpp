@@ -4,10 +4,13 @@
 #include "checking/numbers.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "checking/cp866.h"
+#include "checking/reading_failures.h"
 #include "checking/stream_reader.h"
 
 namespace checking {
@@ -15,9 +18,7 @@ namespace detail {
 namespace {
 
 constexpr auto tooLongMessage = cp866("Слишком длинная строка во входном файле");
-constexpr auto endOfFileMessage = cp866("Неожиданный конец файла, ожидалось целое число");
-constexpr auto notIntegerPrefix = cp866("Вместо");
-constexpr auto notIntegerSuffix = cp866("ожидалось целое число");
+constexpr auto integerExpected = cp866("ожидалось целое число");
 constexpr auto tooLargeMessage = cp866("Слишком большое число (ожидалось Integer)");
 
 constexpr std::int32_t int16Min = -32768;
@@ -28,9 +29,9 @@ constexpr std::int32_t int16Max = 32767;
 constexpr std::size_t maxPlainDigits = 9;
 
 constexpr char hexMark = '$';
-constexpr std::uint64_t largestNegativeMagnitude = 2147483648u;
+constexpr unsigned decimalBase = 10;
 constexpr unsigned hexDigitBits = 4;
-constexpr std::uint32_t patternTopDigit = 0xF0000000u;
+constexpr unsigned hexDigitMask = 0xF;
 
 int hexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -39,65 +40,79 @@ int hexDigitValue(char c) {
   return -1;
 }
 
-// Stops as soon as the magnitude passes 2^31, so that no number of digits can
-// wrap the accumulator into range.
-std::optional<std::int32_t> parseDecimal(std::string_view digits, bool negative) {
+// Tests each step before taking it, so that no number of digits can wrap the
+// accumulator into range.
+template <typename Int>
+std::optional<Int> parseDecimal(std::string_view digits, bool negative) {
+  using Magnitude = std::make_unsigned_t<Int>;
   if (digits.empty()) return std::nullopt;
-  const std::uint64_t limit = negative ? largestNegativeMagnitude : largestNegativeMagnitude - 1;
-  std::uint64_t magnitude = 0;
+  // The most negative value's magnitude is one past the largest positive one.
+  const auto limit = static_cast<Magnitude>(
+      static_cast<Magnitude>(std::numeric_limits<Int>::max()) + (negative ? 1u : 0u));
+  Magnitude magnitude = 0;
   for (const char c : digits) {
     if (c < '0' || c > '9') return std::nullopt;
-    magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
-    if (magnitude > limit) return std::nullopt;
+    const auto digit = static_cast<Magnitude>(c - '0');
+    if (magnitude > (limit - digit) / decimalBase) return std::nullopt;
+    magnitude = static_cast<Magnitude>(magnitude * decimalBase + digit);
   }
-  const auto value = static_cast<std::int64_t>(magnitude);
-  return static_cast<std::int32_t>(negative ? -value : value);
+  // Conversion to the signed type is modular, so the negation of the most
+  // negative value's magnitude lands on it.
+  return static_cast<Int>(negative ? static_cast<Magnitude>(0u - magnitude) : magnitude);
 }
 
-std::optional<std::int32_t> parseHex(std::string_view digits, bool negative) {
+template <typename Int>
+std::optional<Int> parseHex(std::string_view digits, bool negative) {
+  using Pattern = std::make_unsigned_t<Int>;
+  constexpr Pattern topDigit = static_cast<Pattern>(
+      Pattern{hexDigitMask} << (std::numeric_limits<Pattern>::digits - hexDigitBits));
   if (digits.empty()) return std::nullopt;
-  std::uint32_t pattern = 0;
+  Pattern pattern = 0;
   for (const char c : digits) {
     const int digit = hexDigitValue(c);
-    // A digit that would push a set bit out of the 32 bits; leading zeros
+    // A digit that would push a set bit out of the pattern; leading zeros
     // push out nothing and are fine.
-    if (digit < 0 || (pattern & patternTopDigit) != 0) return std::nullopt;
-    pattern = (pattern << hexDigitBits) | static_cast<std::uint32_t>(digit);
+    if (digit < 0 || (pattern & topDigit) != 0) return std::nullopt;
+    pattern = static_cast<Pattern>((pattern << hexDigitBits) | static_cast<Pattern>(digit));
   }
-  if (negative) pattern = 0u - pattern;
-  return static_cast<std::int32_t>(pattern);
+  if (negative) pattern = static_cast<Pattern>(0u - pattern);
+  return static_cast<Int>(pattern);
 }
 
 // The value of a whole token, or nothing when the token is not an integer.
-// An optional sign, then either decimal digits whose signed value fits in 32
-// bits, or "$" and hexadecimal digits forming a 32-bit two's-complement
-// pattern, which a "-" negates with wrap-around. Leading zeros are allowed.
-std::optional<std::int32_t> parseInteger(std::string_view token) {
+// An optional sign, then either decimal digits whose signed value fits in
+// Int, or "$" and hexadecimal digits forming a two's-complement pattern of
+// Int's width, which a "-" negates with wrap-around. Leading zeros are
+// allowed.
+template <typename Int>
+std::optional<Int> parseInteger(std::string_view token) {
   bool negative = false;
   if (!token.empty() && (token.front() == '+' || token.front() == '-')) {
     negative = token.front() == '-';
     token.remove_prefix(1);
   }
-  if (!token.empty() && token.front() == hexMark) return parseHex(token.substr(1), negative);
-  return parseDecimal(token, negative);
+  if (!token.empty() && token.front() == hexMark) return parseHex<Int>(token.substr(1), negative);
+  return parseDecimal<Int>(token, negative);
 }
 
 // The integer of a whole token, or the check ends with the quoting message.
-std::int32_t integerOf(const CheckStream& stream, std::string_view token) {
-  const std::optional<std::int32_t> value = parseInteger(token);
-  if (!value) {
-    // The token is quoted as read, and the whole message bounded like any
-    // text, so a long token cuts off the message's end.
-    BoundedText message(notIntegerPrefix);
-    message.append(" \"").append(token).append("\" ").append(notIntegerSuffix);
-    stream.streamError(verdictWrongFormat, message.view());
-  }
+template <typename Int>
+Int integerOf(const CheckStream& stream, std::string_view token) {
+  const std::optional<Int> value = parseInteger<Int>(token);
+  if (!value) refuseToken(stream, token, integerExpected);
   return *value;
 }
 
 std::int16_t int16Of(const CheckStream& stream, std::int32_t value) {
   if (value < int16Min || value > int16Max) stream.streamError(verdictWrongFormat, tooLargeMessage);
   return static_cast<std::int16_t>(value);
+}
+
+// The token under the cursor, taken by the integer syntax.
+template <typename Int>
+Int readIntegerToken(CheckStream& stream) {
+  return StreamReader::withToken(
+      stream, [&stream](std::string_view token) { return integerOf<Int>(stream, token); });
 }
 
 }  // namespace
@@ -161,15 +176,23 @@ std::optional<std::int32_t> StreamReader::readCommonInt32(CheckStream& stream) {
   return readPlainDecimal(stream);
 }
 
-std::int32_t StreamReader::readAnyInt32(CheckStream& stream) {
+void StreamReader::skipToToken(CheckStream& stream, std::string_view expected) {
   skipBlanks(stream);
-  if (stream.atEnd()) stream.streamError(verdictWrongFormat, detail::endOfFileMessage);
-  if (const std::optional<std::int32_t> value = readPlainDecimal(stream)) return *value;
-  return readIntegerToken(stream);
+  if (stream.atEnd()) refuseEnd(stream, expected);
 }
 
-std::int32_t StreamReader::readIntegerToken(CheckStream& stream) {
-  // A token that ends inside the buffer is taken from there in place.
+std::int32_t StreamReader::readAnyInt32(CheckStream& stream) {
+  skipToToken(stream, detail::integerExpected);
+  if (const std::optional<std::int32_t> value = readPlainDecimal(stream)) return *value;
+  return detail::readIntegerToken<std::int32_t>(stream);
+}
+
+std::int64_t StreamReader::readAnyInt64(CheckStream& stream) {
+  skipToToken(stream, detail::integerExpected);
+  return detail::readIntegerToken<std::int64_t>(stream);
+}
+
+std::optional<std::string_view> StreamReader::takeTokenInPlace(CheckStream& stream) {
   const std::span<std::uint8_t> buffer = stream.buffer_;
   const std::size_t start = stream.next_ - 1;
   const std::size_t limit = std::min(stream.filled_, start + BoundedText::capacity + 1);
@@ -177,12 +200,11 @@ std::int32_t StreamReader::readIntegerToken(CheckStream& stream) {
   while (stop < limit && !blanks.contains(buffer[stop]) && buffer[stop] != endMarker) ++stop;
   if (stop - start > BoundedText::capacity)
     stream.streamError(verdictWrongFormat, detail::tooLongMessage);
-  if (stop == stream.filled_)
-    return detail::integerOf(stream, readToken(stream, noChars, blanks).view());
+  if (stop == stream.filled_) return std::nullopt;
   const std::string_view token(reinterpret_cast<const char*>(buffer.data() + start), stop - start);
   stream.cursor_ = buffer[stop];
   stream.next_ = stop + 1;
-  return detail::integerOf(stream, token);
+  return token;
 }
 
 std::int32_t readInt32(CheckStream& stream) {
@@ -203,6 +225,13 @@ std::int16_t readInt16(CheckStream& stream) {
     return detail::int16Of(stream, *value);
   }
   return StreamReader::readAnyInt16(stream);
+}
+
+std::int64_t readInt64(CheckStream& stream) {
+  if (const std::optional<std::int32_t> value = StreamReader::readCommonInt32(stream)) {
+    return *value;
+  }
+  return StreamReader::readAnyInt64(stream);
 }
 
 BoundedText readToken(CheckStream& stream) {

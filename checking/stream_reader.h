@@ -4,8 +4,11 @@
 // buffer's run at a time instead of calling for every byte.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "checking/blank_scan.h"
 #include "checking/bounded_text.h"
@@ -51,6 +54,30 @@ class CheckStream::Reader {
   static std::int32_t readAnyInt32(CheckStream& stream);
   // The same within the 16-bit range.
   static std::int16_t readAnyInt16(CheckStream& stream);
+  // The same over the 64-bit range.
+  static std::int64_t readAnyInt64(CheckStream& stream);
+
+  // Skips the blanks; at the end of the stream the check ends, saying what
+  // was expected.
+  static void skipToToken(CheckStream& stream, std::string_view expected);
+
+  // Hands the token under the cursor, which is not a blank, to `take` and
+  // returns what it gives, with the cursor on the byte after the token. A
+  // token that ends inside the buffer is handed as a view of it there, one
+  // that runs on past the buffer as a copy. A token longer than 255
+  // characters ends the check.
+  template <typename Take>
+  static auto withToken(CheckStream& stream, Take take) {
+    if (const std::optional<std::string_view> token = takeTokenInPlace(stream)) return take(*token);
+    return take(readToken(stream, noChars, blanks).view());
+  }
+
+  // Copies characters into `into`, from its `length`th place on, up to the
+  // end or a member of the stop set, which stays under the cursor; the
+  // length reached, or nothing when a character is left that does not fit.
+  // A byte 26 ends the stream even where the stop set lacks it.
+  static std::optional<std::size_t> collect(CheckStream& stream, const CharSet& stop,
+                                            std::span<char> into, std::size_t length);
 
  private:
   // Consumes characters while they are in the set, a buffer at a time: `scan`
@@ -70,11 +97,12 @@ class CheckStream::Reader {
     }
   }
 
+  // withToken's token in place: nothing, and the stream as it stood, when
+  // the token runs on past the buffer.
+  static std::optional<std::string_view> takeTokenInPlace(CheckStream& stream);
+
   // The plain decimal token under the cursor, as readCommonInt32 takes it.
   static inline std::optional<std::int32_t> readPlainDecimal(CheckStream& stream);
-
-  // The token under the cursor, read whole and taken by the integer syntax.
-  static std::int32_t readIntegerToken(CheckStream& stream);
 
   // The rest of skipBlanks, kept out of line so that the one-blank case stays
   // small enough to be inlined into every reader.

@@ -169,6 +169,13 @@ std::string blamingFile(const std::string& message, std::string_view name) {
   return (message + " (" + std::string(name) + ")").substr(0, textLimit);
 }
 
+std::string readerEnding(bool contestants, const std::string& message, std::string_view name) {
+  const std::string comment = contestants ? message : blamingFile(message, name);
+  const std::string head = contestants ? "<12>" + text(cp866("PE Неверный формат вывода"))
+                                       : "<12>" + text(cp866("ОШИБКА")) + "<tone>";
+  return head + "<7>" + (" " + comment + " \r\n").substr(0, textLimit);
+}
+
 Verdict judge(const Files& files) {
   if (!files.output) return {2, false, text(cp866("Отсутствует файл out.txt"))};
   TokenFile input("in.txt", files.input, false);

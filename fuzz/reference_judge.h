@@ -29,6 +29,11 @@ std::optional<std::string> problemOf(const std::string& token, Reading reading);
 // message, then the file's name in parentheses, within 255 characters.
 std::string blamingFile(const std::string& message, std::string_view name);
 
+// The stand-in's console when a reader ends the check over the message: a
+// wrong output format in the contestant's output, otherwise a failure of the
+// check blaming the file.
+std::string readerEnding(bool contestants, const std::string& message, std::string_view name);
+
 struct Files {
   std::optional<std::string> input;  // nothing for a file that is not there
   std::optional<std::string> output;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "checking/check_stream.h"
-#include "checking/cp866.h"
 #include "checking/numbers.h"
 #include "fuzz/fuzz_invariant.h"
 #include "fuzz/reference_judge.h"
@@ -19,12 +18,10 @@
 namespace {
 
 using checking::CheckStream;
-using checking::cp866;
 using checking::StreamRole;
 
 enum class Reader { int32, int16, token };
 
-constexpr std::size_t tokenLimit = 255;
 constexpr std::size_t bufferSizes[] = {1, 2, 3, 7, 16, 255, 256, 4096, 65536};
 constexpr std::size_t readLimits[] = {0, 1, 3, 64};
 constexpr char fileName[] = "f.txt";
@@ -44,16 +41,6 @@ reference::Reading readingOf(Reader reader) {
 // The message a token ends the check with, or nothing when it is read.
 std::optional<std::string> expectedProblem(const std::string& token, Reader reader) {
   return reference::problemOf(token, readingOf(reader));
-}
-
-std::string expectedTranscript(StreamRole role, const std::string& message) {
-  const bool blamesContestant = role == checking::roleOutput;
-  std::string comment = message;
-  if (!blamesContestant) comment = reference::blamingFile(comment, fileName);
-  const std::string head = blamesContestant
-                               ? "<12>" + std::string(cp866("PE Неверный формат вывода"))
-                               : "<12>" + std::string(cp866("ОШИБКА")) + "<tone>";
-  return head + "<7>" + (" " + comment + " \r\n").substr(0, tokenLimit);
 }
 
 }  // namespace
@@ -94,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::string> problem = expectedProblem(tokens[next], reader);
     FUZZ_REQUIRE(problem.has_value());
     FUZZ_REQUIRE(ended.status == (role == checking::roleOutput ? 2 : 5));
-    FUZZ_REQUIRE(standin::consoleTranscript() == expectedTranscript(role, *problem));
+    FUZZ_REQUIRE(standin::consoleTranscript() ==
+                 reference::readerEnding(role == checking::roleOutput, *problem, fileName));
   }
   return 0;
 }

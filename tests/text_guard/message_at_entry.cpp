@@ -1,5 +1,5 @@
 // A message handed to one of the library's entry points (AT_FINISH_CHECK,
-// AT_STREAM_ERROR, AT_BOUNDED_TEXT, AT_APPEND), compiled by the text guard's
+// AT_STREAM_ERROR, AT_BOUNDED_TEXT, AT_APPEND, AT_READ_ONE_OF), compiled by the text guard's
 // tests and never run. With NON_ASCII_LITERAL it is a plain literal holding
 // Cyrillic, which must not compile; without, it is each text that must.
 #include <checking/checking.h>
@@ -14,6 +14,10 @@
 #define AT_THE_ENTRY(text) static_cast<void>(checking::BoundedText(text))
 #elif defined(AT_APPEND)
 #define AT_THE_ENTRY(text) static_cast<void>(checking::BoundedText().append(text))
+#elif defined(AT_READ_ONE_OF)
+#define AT_THE_ENTRY(text) \
+  static_cast<void>(       \
+      checking::readOneOf(checking::outputStream, {"YES", text}, checking::caseSensitive))
 #else
 #error "no entry point chosen"
 #endif

@@ -42,7 +42,25 @@ class BoundedText {
   constexpr bool full() const { return length_ == capacity; }
   constexpr std::string_view view() const { return {chars_.data(), length_}; }
 
+  // Byte for byte, so that `readToken(stream) == "YES"` reads as it means.
+  constexpr bool operator==(std::string_view text) const { return view() == text; }
+  constexpr bool operator==(const BoundedText& other) const { return view() == other.view(); }
+
+  // The same with the ASCII letters of either case taken as equal; every
+  // other byte, CP866's Cyrillic letters among them, only equal to itself.
+  constexpr bool equalsIgnoringAsciiCase(std::string_view text) const {
+    if (text.size() != length_) return false;
+    for (std::size_t i = 0; i < length_; ++i) {
+      if (asciiLower(chars_[i]) != asciiLower(text[i])) return false;
+    }
+    return true;
+  }
+
  private:
+  static constexpr char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+
   std::array<char, capacity> chars_{};
   std::uint8_t length_ = 0;
 };

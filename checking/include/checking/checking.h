@@ -5,7 +5,10 @@
 //   inputStream, outputStream,    the test's input, the contestant's output
 //   answerStream                  and the jury's answer (CheckStream)
 //   readInt32, readInt16,         numbers and tokens; what cannot be read ends
-//   readToken                     the check, charged by the stream's role
+//   readInt64, readToken          the check, charged by the stream's role
+//   readReal, realsClose          real numbers, and comparing them
+//   readOneOf                     one of a few given words
+//   readLongToken, readLine       tokens and lines into the checker's buffer
 //   stream.streamError(code, m)   ends the check over a stream's content
 //   finishCheck(code, comment)    ends the check with a verdict
 //   cp866("..."), BoundedText     the texts of messages
@@ -18,6 +21,9 @@
 #include "checking/check_stream.h"
 #include "checking/cp866.h"
 #include "checking/finish_check.h"
+#include "checking/long_texts.h"
 #include "checking/numbers.h"
+#include "checking/reals.h"
 #include "checking/result_code.h"
 #include "checking/startup.h"
+#include "checking/words.h"

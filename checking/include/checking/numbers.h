@@ -24,6 +24,12 @@ namespace checking {
 // readInt32, and a value outside -32768..32767 ends the check too.
 [[nodiscard]] std::int16_t readInt16(CheckStream& stream);
 
+// readInt32's syntax over the signed 64-bit range: decimal digits within
+// -9223372036854775808..9223372036854775807, or "$" and a 64-bit
+// two's-complement pattern ("-" negating it with wrap-around). Ends the check
+// as readInt32 does, with the same messages.
+[[nodiscard]] std::int64_t readInt64(CheckStream& stream);
+
 // The next run of non-blank bytes, as it stands; empty only at the end of the
 // stream. A run longer than 255 characters ends the check.
 [[nodiscard]] BoundedText readToken(CheckStream& stream);

@@ -1,0 +1,84 @@
+#include "checking/long_texts.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "checking/bounded_text.h"
+#include "checking/char_set.h"
+#include "checking/cp866.h"
+#include "checking/reading_failures.h"
+#include "checking/result_code.h"
+#include "checking/stream_reader.h"
+
+namespace checking {
+namespace detail {
+namespace {
+
+constexpr auto wordTooLong = cp866("Слишком длинное слово во входном файле");
+constexpr auto lineTooLong = cp866("Слишком длинная строка во входном файле");
+constexpr auto moreThan = cp866(": больше ");
+constexpr auto charactersWord = cp866(" символов");
+
+constexpr char lineFeedByte = '\n';
+constexpr char carriageReturnByte = '\r';
+constexpr CharSet lineBreaks{lineFeedByte, carriageReturnByte};
+
+// The text, and how much room the checker gave, which is what it would have
+// to raise.
+[[noreturn]] void refuseLength(const CheckStream& stream, std::string_view what, std::size_t room) {
+  BoundedText message(what);
+  message.append(moreThan).appendDecimal(static_cast<long long>(room)).append(charactersWord);
+  stream.streamError(verdictWrongFormat, message.view());
+}
+
+}  // namespace
+}  // namespace detail
+
+std::optional<std::size_t> StreamReader::collect(CheckStream& stream, const CharSet& stop,
+                                                 std::span<char> into, std::size_t length) {
+  while (!stream.atEnd() && !stop.contains(stream.cursor_)) {
+    if (length == into.size()) return std::nullopt;
+    into[length++] = static_cast<char>(stream.cursor_);
+    // The run after the cursor, copied while it lasts in the buffer and fits.
+    const std::uint8_t* const data = stream.buffer_.data();
+    const std::size_t end = std::min(stream.filled_, stream.next_ + (into.size() - length));
+    std::size_t at = stream.next_;
+    while (at < end && !stop.contains(data[at]) && data[at] != endMarker) {
+      into[length++] = static_cast<char>(data[at++]);
+    }
+    stream.next_ = at;
+    stream.lookAhead();
+  }
+  return length;
+}
+
+std::string_view readLongToken(CheckStream& stream, std::span<char> into) {
+  StreamReader::skipBlanks(stream);
+  const std::optional<std::size_t> length = StreamReader::collect(stream, blanks, into, 0);
+  if (!length) detail::refuseLength(stream, detail::wordTooLong, into.size());
+  return {into.data(), *length};
+}
+
+std::string_view readLine(CheckStream& stream, std::span<char> into) {
+  if (stream.atEnd()) refuseEnd(stream, {});
+  std::size_t length = 0;
+  for (;;) {
+    const std::optional<std::size_t> collected =
+        StreamReader::collect(stream, detail::lineBreaks, into, length);
+    if (!collected) detail::refuseLength(stream, detail::lineTooLong, into.size());
+    length = *collected;
+    if (stream.atEnd() || stream.advance() == detail::lineFeedByte) break;
+    // A carriage return was taken: with the line feed after it, it ends the
+    // line; alone, it belongs to the line.
+    if (!stream.atEnd() && stream.current() == detail::lineFeedByte) {
+      stream.advance();
+      break;
+    }
+    if (length == into.size()) detail::refuseLength(stream, detail::lineTooLong, into.size());
+    into[length++] = detail::carriageReturnByte;
+  }
+  return {into.data(), length};
+}
+
+}  // namespace checking

@@ -1,0 +1,21 @@
+// The endings that every reader shares, so that a number, a real and a word
+// that cannot be read are worded alike. Each goes through streamError with a
+// wrong output format, so it is charged by the stream's role.
+#pragma once
+
+#include <string_view>
+
+#include "checking/check_stream.h"
+
+namespace checking {
+
+// `Вместо "<token>" <expected>`: the token quoted as read, the whole message
+// bounded like any text, so a long token cuts off the message's end.
+[[noreturn]] void refuseToken(const CheckStream& stream, std::string_view token,
+                              std::string_view expected);
+
+// "Неожиданный конец файла", then ", " and what was expected when that is
+// given.
+[[noreturn]] void refuseEnd(const CheckStream& stream, std::string_view expected);
+
+}  // namespace checking

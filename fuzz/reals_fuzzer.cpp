@@ -1,0 +1,107 @@
+// The real-number reader on arbitrary bytes, in every role, held to strtod in
+// the C locale (this program never sets another): every token strtod reads
+// whole as a decimal number must be read to the same double, unless strtod
+// overflows to infinity or gives zero for a mantissa that is not zero, which
+// the reader refuses as out of range; every other token, inf, nan and
+// hexadecimal among them, must be refused with the exact message, whatever
+// the buffer and read sizes.
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checking/check_stream.h"
+#include "checking/cp866.h"
+#include "checking/reals.h"
+#include "fuzz/fuzz_invariant.h"
+#include "fuzz/reference_judge.h"
+#include "platform/standin/standin.h"
+
+namespace {
+
+using checking::CheckStream;
+using checking::StreamRole;
+
+constexpr std::size_t tokenLimit = 255;
+constexpr std::size_t bufferSizes[] = {1, 2, 3, 7, 16, 255, 256, 4096, 65536};
+constexpr std::size_t readLimits[] = {0, 1, 3, 64};
+constexpr char fileName[] = "f.txt";
+// What strtod reads as a decimal number is made of these; hexadecimal,
+// infinity and nan need other letters.
+constexpr std::string_view decimalChars = "0123456789+-.eE";
+
+// A token read whole by strtod as a decimal number: its value.
+std::optional<double> strtodValue(const std::string& token) {
+  if (token.empty() || token.find_first_not_of(decimalChars) != std::string::npos) {
+    return std::nullopt;
+  }
+  char* end = nullptr;
+  const double value = std::strtod(token.c_str(), &end);
+  if (end != token.c_str() + token.size()) return std::nullopt;
+  return value;
+}
+
+bool mantissaIsZero(const std::string& token) {
+  const std::string mantissa = token.substr(0, token.find_first_of("eE"));
+  return mantissa.find_first_of("123456789") == std::string::npos;
+}
+
+// The value the reader must give, or nothing when it must refuse the token.
+std::optional<double> expectedValue(const std::string& token) {
+  const std::optional<double> value = strtodValue(token);
+  if (!value || std::isinf(*value) || (*value == 0 && !mantissaIsZero(token))) return std::nullopt;
+  return value;
+}
+
+std::string expectedProblem(const std::string& token) {
+  if (token.size() > tokenLimit) {
+    return std::string(checking::cp866("Слишком длинная строка во входном файле"));
+  }
+  const std::string message = std::string(checking::cp866("Вместо")) + " \"" + token + "\" " +
+                              std::string(checking::cp866("ожидалось вещественное число"));
+  return message.substr(0, tokenLimit);
+}
+
+bool sameDouble(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  const auto role = static_cast<StreamRole>(data[0] % 3);
+  const std::size_t bufferSize = bufferSizes[data[1] % std::size(bufferSizes)];
+  const std::string content(reinterpret_cast<const char*>(data + 2), size - 2);
+
+  standin::reset();
+  standin::limitReadSize(readLimits[data[1] / std::size(bufferSizes) % std::size(readLimits)]);
+  standin::addFile(fileName, content);
+  static std::array<std::uint8_t, 65536> storage;
+  CheckStream stream{std::span(storage.data(), bufferSize)};
+
+  const std::vector<std::string> tokens = reference::tokens(content);
+  std::size_t next = 0;
+  try {
+    stream.open(fileName, role);
+    for (; next < tokens.size(); ++next) {
+      FUZZ_REQUIRE(!stream.atEndAfterBlanks());
+      const std::optional<double> expected =
+          tokens[next].size() > tokenLimit ? std::nullopt : expectedValue(tokens[next]);
+      const double read = checking::readReal(stream);
+      FUZZ_REQUIRE(expected.has_value() && sameDouble(read, *expected));
+    }
+    FUZZ_REQUIRE(stream.atEndAfterBlanks());
+  } catch (const standin::ProcessEnded& ended) {
+    FUZZ_REQUIRE(next < tokens.size());
+    const std::string& token = tokens[next];
+    FUZZ_REQUIRE(token.size() > tokenLimit || !expectedValue(token).has_value());
+    FUZZ_REQUIRE(ended.status == (role == checking::roleOutput ? 2 : 5));
+    FUZZ_REQUIRE(
+        standin::consoleTranscript() ==
+        reference::readerEnding(role == checking::roleOutput, expectedProblem(token), fileName));
+  }
+  return 0;
+}
