@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "checking/blank_scan.h"
 #include "checking/check_files.h"
 #include "checking/cp866.h"
 #include "checking/protocol.h"
@@ -33,6 +34,7 @@ void failWithUsage(std::string_view parameters) {
 }
 
 void startup(int argc, char** argv) {
+  chooseBlankScan();
   platform::recordCommandLine(argc, argv);
   const CheckedFiles files = protocol::readCommandLine();
   nameCheckedFiles(files);

@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "platform/processor.h"
 #include "platform/standard_streams.h"
 
 namespace standin {
@@ -31,6 +32,7 @@ struct World {
   std::string console;
   std::string standardOutput;
   std::string standardError;
+  bool avx2 = false;
 };
 
 World& world() {
@@ -77,6 +79,8 @@ const std::string& standardOutput() { return world().standardOutput; }
 const std::string& standardError() { return world().standardError; }
 
 int openFileCount() { return static_cast<int>(world().open.size()); }
+
+void claimAvx2(bool runs) { world().avx2 = runs; }
 
 }  // namespace standin
 
@@ -179,6 +183,8 @@ const char* parameter(int index) {
   if (index < 0 || index >= static_cast<int>(world().commandLine.size())) return "";
   return world().commandLine[static_cast<std::size_t>(index)].c_str();
 }
+
+bool processorRunsAvx2() { return world().avx2; }
 
 void endProcess(std::uint8_t status) { throw standin::ProcessEnded{status}; }
 

@@ -74,4 +74,8 @@ const std::map<std::string, std::string>& writtenFiles();
 // How many checked files are open now.
 int openFileCount();
 
+// Whether the processor is said to run AVX2; not, until this says so. Say it
+// only on a processor that does.
+void claimAvx2(bool runs);
+
 }  // namespace standin
