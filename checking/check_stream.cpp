@@ -38,6 +38,8 @@ void CheckStream::attach(const BoundedText& name, const platform::OpenedFile& op
   name_ = name;
   role_ = role;
   next_ = filled_ = 0;
+  buffer_ = ordinaryBuffer_;
+  pipeBufferUntried_ = pipeBuffer_.size() > ordinaryBuffer_.size();
   file_ = opened.file;
   opened_ = opened.failure == platform::OpenFailure::none;
   setAtEnd(!opened_);
@@ -73,6 +75,8 @@ bool CheckStream::atEndAfterBlanks() {
 }
 
 bool CheckStream::refill() {
+  // The last read filled the buffer: more is coming, perhaps much more.
+  if (filled_ == buffer_.size() && pipeBufferUntried_) widenForPipe();
   const std::ptrdiff_t count = platform::readFile(file_, buffer_.data(), buffer_.size());
   // A failed read is never taken for the end of the file: an output that
   // cannot be read must not be judged as if it had ended there.
@@ -80,6 +84,14 @@ bool CheckStream::refill() {
   next_ = 0;
   filled_ = static_cast<std::size_t>(count);
   return count > 0;
+}
+
+// Every byte of the buffer has been consumed, so the reads may move to
+// another. The pipe is asked once: refused, it is read as it is, and a file
+// that is no pipe is read as before.
+void CheckStream::widenForPipe() {
+  pipeBufferUntried_ = false;
+  if (platform::enlargePipe(file_, pipeBuffer_.size())) buffer_ = pipeBuffer_;
 }
 
 void CheckStream::readPastEnd() const { streamError(verdictCheckFailed, readPastEndMessage); }

@@ -27,22 +27,14 @@ struct ScanForm {
 
 void PrintTo(const ScanForm& form, std::ostream* out) { *out << form.name; }
 
-// The processor itself, asked directly: the stand-in only says what it is told.
-bool processorHasAvx2() {
-#if defined(CHECKING_BLANK_SCAN_AVX2)
-  return __builtin_cpu_supports("avx2");
-#else
-  return false;
-#endif
-}
-
 std::vector<ScanForm> scanForms() {
   std::vector<ScanForm> forms = {{"scalar", blank_scan::scalar, true}};
 #if defined(CHECKING_BLANK_SCAN_SSE2)
   forms.push_back({"sse2", blank_scan::sse2, true});
 #endif
 #if defined(CHECKING_BLANK_SCAN_AVX2)
-  forms.push_back({"avx2", blank_scan::avx2, processorHasAvx2()});
+  // The processor itself, asked directly: the stand-in only says what it is told.
+  forms.push_back({"avx2", blank_scan::avx2, __builtin_cpu_supports("avx2") != 0});
 #endif
 #if defined(CHECKING_BLANK_SCAN_NEON)
   forms.push_back({"neon", blank_scan::neon, true});
