@@ -71,7 +71,7 @@ const PipeCase pipeCases[] = {
      joined({reads(1, ordinarySize),
              {enlarged},
              reads(readsFor(longOutput - ordinarySize, pipeSize), pipeSize)})},
-    {"OutputOfExactlyOneBufferAsksOnceMoreIsComing", true, false, 0, ordinarySize,
+    {"OutputOfExactlyOneBufferAsksAsIfMoreWereComing", true, false, 0, ordinarySize,
      joined({reads(1, ordinarySize), {enlarged}, reads(1, pipeSize)})},
     {"RefusedPipeIsReadAsBefore", true, true, 0, longOutput,
      joined({reads(1, ordinarySize),
