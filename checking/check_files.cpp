@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace checking {
 namespace detail {
@@ -12,9 +13,16 @@ namespace {
 // beside the copying, while the buffer stays small enough to live in the
 // cache and to touch few pages on an ordinary test.
 constexpr std::size_t streamBufferSize = 64 * 1024;
+// A judge may pipe the output in (check-icpc reads it from standard input).
+// A pipe of Linux's default 64 KiB makes the writer and the checker take
+// turns every 64 KiB; one of 1 MiB lets each run 16 times longer. The
+// output's ordinary buffer is the start of its pipe buffer, so that the rest
+// is never touched, nor counted in the process's memory, unless a pipe is
+// read through it.
+constexpr std::size_t pipeBufferSize = 1024 * 1024;
 
 std::array<std::uint8_t, streamBufferSize> inputBuffer;
-std::array<std::uint8_t, streamBufferSize> outputBuffer;
+std::array<std::uint8_t, pipeBufferSize> outputBuffer;
 std::array<std::uint8_t, streamBufferSize> answerBuffer;
 
 CheckedFiles namedFiles;
@@ -29,7 +37,8 @@ platform::GuardedFile guarded(StreamRole role, const char* path) {
 }  // namespace detail
 
 CheckStream inputStream{detail::inputBuffer};
-CheckStream outputStream{detail::outputBuffer};
+CheckStream outputStream{std::span(detail::outputBuffer).first(detail::streamBufferSize),
+                         detail::outputBuffer};
 CheckStream answerStream{detail::answerBuffer};
 
 void nameCheckedFiles(const CheckedFiles& files) {

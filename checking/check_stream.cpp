@@ -70,6 +70,8 @@ void CheckStream::attach(const BoundedText& name, std::intptr_t file, StreamRole
   name_ = name;
   role_ = role;
   next_ = filled_ = 0;
+  buffer_ = ordinaryBuffer_;
+  pipeBufferUntried_ = pipeBuffer_.size() > ordinaryBuffer_.size();
   file_ = file;
   opened_ = file != noFile;
   setAtEnd(!opened_);
@@ -100,6 +102,8 @@ bool CheckStream::atEndAfterBlanks() {
 }
 
 bool CheckStream::refill() {
+  // The last read filled the buffer: more is coming, perhaps much more.
+  if (filled_ == buffer_.size() && pipeBufferUntried_) widenForPipe();
   const std::ptrdiff_t count = platform::readFile(file_, buffer_.data(), buffer_.size());
   // A failed read is never taken for the end of the file: an output that
   // cannot be read must not be judged as if it had ended there.
@@ -107,6 +111,14 @@ bool CheckStream::refill() {
   next_ = 0;
   filled_ = static_cast<std::size_t>(count);
   return count > 0;
+}
+
+// Every byte of the buffer has been consumed, so the reads may move to
+// another. The pipe is asked once: refused, it is read as it is, and a file
+// that is no pipe is read as before.
+void CheckStream::widenForPipe() {
+  pipeBufferUntried_ = false;
+  if (platform::enlargePipe(file_, pipeBuffer_.size())) buffer_ = pipeBuffer_;
 }
 
 void CheckStream::readPastEnd() const {

@@ -1,5 +1,6 @@
 #include "checking/startup.h"
 
+#include "checking/blank_scan.h"
 #include "checking/check_files.h"
 #include "checking/protocol.h"
 #include "checking/unverdicted_end.h"
@@ -8,6 +9,7 @@
 namespace checking {
 
 void startup(int argc, char** argv) {
+  chooseBlankScan();
   platform::recordCommandLine(argc, argv);
   // From here on the process ends through a verdict, or as a failure.
   platform::guardProcessEnd(failUnverdictedEnd);

@@ -1,5 +1,5 @@
 // The library's reading loops over a stream's buffer: runs of a set skipped
-// in place, blanks sixteen bytes at a time, tokens collected. As a member of
+// in place, blanks a vector at a time, tokens collected. As a member of
 // the stream, this class sees its buffer, so that these loops take a
 // buffer's run at a time instead of calling for every byte.
 #pragma once

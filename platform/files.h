@@ -67,6 +67,11 @@ std::ptrdiff_t readFile(FileHandle file, std::uint8_t* buffer, std::size_t capac
 
 void closeFile(FileHandle file);
 
+// Asks the system to let the pipe that `file` reads hold `bytes`, so that one
+// read can take that many. False when `file` is no pipe or the system
+// refuses; the pipe is then as it was.
+[[nodiscard]] bool enlargePipe(FileHandle file, std::size_t bytes);
+
 // A file that a file being written must never turn out to be: by the
 // identity taken when it was opened, else (never opened) by its path, ""
 // for none. An opened file that the system would not identify might be any

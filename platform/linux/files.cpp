@@ -164,6 +164,14 @@ FileIdentity linux_io::identityOf(int descriptor) {
 // A file that was only read loses nothing when closing it fails.
 void closeFile(FileHandle file) { ::close(file); }
 
+// Anything but a pipe or a FIFO fails with EBADF; an ordinary user is refused
+// (EPERM) more than /proc/sys/fs/pipe-max-size or past that user's share of
+// pipe memory.
+bool enlargePipe(FileHandle file, std::size_t bytes) {
+  const int granted = ::fcntl(static_cast<int>(file), F_SETPIPE_SZ, static_cast<int>(bytes));
+  return granted >= 0 && static_cast<std::size_t>(granted) >= bytes;
+}
+
 bool writeNewFile(const char* path, std::string_view content,
                   std::span<const GuardedFile> guarded) {
   const WrittenFile file = openWritten(path, createFlags, guarded);

@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "platform/processor.h"
 #include "platform/standard_streams.h"
 
 namespace standin {
@@ -23,6 +24,8 @@ struct OpenFile {
 struct World {
   std::vector<std::string> commandLine;
   std::map<std::string, std::string> files;
+  std::map<std::string, std::size_t> pipeSizes;  // the files that are pipes: what each holds
+  std::map<std::string, std::vector<std::string>> fileCalls;
   std::map<std::string, std::string> written;
   std::map<int, OpenFile> open;
   std::map<int, std::string> writing;  // files being written, by handle: their names
@@ -34,6 +37,7 @@ struct World {
   std::string standardOutput;
   std::string standardError;
   platform::OtherEndHandler processEndHandler = nullptr;
+  bool avx2 = false;
 };
 
 World& world() {
@@ -80,6 +84,12 @@ void planFault(const FaultPlan& plan) { world().fault = plan; }
 
 void limitReadSize(std::size_t bytes) { world().readLimit = bytes; }
 
+void makePipe(const std::string& name) { world().pipeSizes[name] = defaultPipeSize; }
+
+const std::vector<std::string>& fileCalls(const std::string& name) {
+  return world().fileCalls[name];
+}
+
 const std::string& consoleTranscript() { return world().console; }
 
 const std::map<std::string, std::string>& writtenFiles() { return world().written; }
@@ -92,6 +102,7 @@ int openFileCount() { return static_cast<int>(world().open.size()); }
 
 platform::OtherEndHandler processEndHandler() { return world().processEndHandler; }
 int openFilesAtLastWrite() { return world().openWhenWritten; }
+void claimAvx2(bool runs) { world().avx2 = runs; }
 
 }  // namespace standin
 
@@ -137,8 +148,11 @@ OpenedFile openStandardInput() {
 
 std::ptrdiff_t readFile(FileHandle handle, std::uint8_t* buffer, std::size_t capacity) {
   standin::OpenFile& file = world().open.at(handle);
+  world().fileCalls[file.name].push_back("read " + std::to_string(capacity));
   std::size_t count = std::min(capacity, file.bytes->size() - file.offset);
   if (world().readLimit != 0) count = std::min(count, world().readLimit);
+  const auto pipe = world().pipeSizes.find(file.name);
+  if (pipe != world().pipeSizes.end()) count = std::min(count, pipe->second);
   if (standin::faultHits(Fault::read, file.name)) {
     const std::size_t faultAt = world().fault.faultOffset;
     if (file.offset >= faultAt) return -1;
@@ -150,6 +164,17 @@ std::ptrdiff_t readFile(FileHandle handle, std::uint8_t* buffer, std::size_t cap
 }
 
 void closeFile(FileHandle handle) { world().open.erase(handle); }
+
+bool enlargePipe(FileHandle handle, std::size_t bytes) {
+  const std::string& name = world().open.at(handle).name;
+  const auto pipe = world().pipeSizes.find(name);
+  const bool granted =
+      pipe != world().pipeSizes.end() && !standin::faultHits(Fault::pipeEnlarge, name);
+  if (granted) pipe->second = std::max(pipe->second, bytes);
+  world().fileCalls[name].push_back("enlarge " + std::to_string(bytes) +
+                                    (granted ? "" : " refused"));
+  return granted;
+}
 
 bool writeNewFile(const char* path, std::string_view content,
                   std::span<const GuardedFile> guarded) {
@@ -181,6 +206,8 @@ const char* parameter(int index) {
   if (index < 0 || index >= static_cast<int>(world().commandLine.size())) return "";
   return world().commandLine[static_cast<std::size_t>(index)].c_str();
 }
+
+bool processorRunsAvx2() { return world().avx2; }
 
 void endProcess(std::uint8_t status) { throw standin::ProcessEnded{status}; }
 

@@ -27,6 +27,7 @@ enum class Fault {
                    // takes them while it stays within `faultOffset` bytes
   resultClose,     // all is written, but closing reports an error: the file is left empty
   standardWrite,   // standard output and standard error refuse every write
+  pipeEnlarge,     // the system will not enlarge the file's pipe
 };
 
 struct FaultPlan {
@@ -58,6 +59,17 @@ void planFault(const FaultPlan& plan);
 // At most this many bytes per read, to exercise buffer boundaries.
 void limitReadSize(std::size_t bytes);
 
+// The file of this name (standin::standardInputName for standard input) is
+// read as a pipe: a read takes at most what the pipe holds, 64 KiB as on
+// Linux, or what the pipe was enlarged to.
+inline constexpr std::size_t defaultPipeSize = 64 * 1024;
+void makePipe(const std::string& name);
+
+// The file's reads and requests to enlarge its pipe, in order: "read N" for
+// a read of up to N bytes, "enlarge N" for one granted and "enlarge N
+// refused" for one refused.
+const std::vector<std::string>& fileCalls(const std::string& name);
+
 // The console as a transcript: "<N>" for a colour change to palette index N,
 // "<tone>" for a tone, and the CP866 text as written.
 const std::string& consoleTranscript();
@@ -82,5 +94,9 @@ int openFilesAtLastWrite();
 
 // The handler that platform::guardProcessEnd was last given, or null.
 platform::OtherEndHandler processEndHandler();
+
+// Whether the processor is said to run AVX2; not, until this says so. Say it
+// only on a processor that does.
+void claimAvx2(bool runs);
 
 }  // namespace standin

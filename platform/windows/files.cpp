@@ -199,6 +199,9 @@ std::ptrdiff_t readFile(FileHandle file, std::uint8_t* buffer, std::size_t capac
 
 void closeFile(FileHandle file) { ::CloseHandle(handleOf(file)); }
 
+// A Windows pipe's buffer is chosen by whoever creates the pipe, once.
+bool enlargePipe(FileHandle /*file*/, std::size_t /*bytes*/) { return false; }
+
 bool writeNewFile(const char* path, std::string_view content,
                   std::span<const GuardedFile> guarded) {
   const WrittenFile file = openWritten(path, OPEN_ALWAYS, guarded);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checking/cp866.h"
@@ -69,6 +70,31 @@ TEST_F(ProtocolProgram, IcpcStopsReadingAPipeOnceTheVerdictIsKnown) {
   EXPECT_EQ(result.exitStatus, 43);
   EXPECT_EQ(folder.read("feedback/judgemessage.txt"),
             "WA Неверный ответ Неверное число кратеров\n");
+}
+
+// An output of megabytes through a pipe, read in larger pieces once the pipe
+// could be enlarged, is judged as the same bytes from a file are, wherever
+// its last number or trailing data lies against the pieces.
+TEST_F(ProtocolProgram, IcpcJudgesALargeOutputThroughAPipeAsFromAFile) {
+  const std::string blanks = std::string(3 << 20, ' ') + "\r\n\t";
+  const std::vector<std::pair<std::string, int>> outputs = {
+      {"2 2 1" + blanks, 42},
+      {"2 2" + blanks + "1" + blanks, 42},
+      {"2 1" + blanks + "2\n", 43},
+      {"2 2 1" + blanks + "x", 43},
+  };
+  for (const auto& [output, exitStatus] : outputs) {
+    folder.write("big.txt", output);
+    CheckRun fromFile;
+    fromFile.standardInput = folder.path("big.txt");
+    const CheckResult filed = icpc(fromFile);
+    const std::string filedMessage = folder.read("feedback/judgemessage.txt");
+    std::filesystem::remove(folder.path("feedback/judgemessage.txt"));
+    const CheckResult piped = icpc(ProtocolProgram::piped(output, 256 * 1024));
+    EXPECT_EQ(filed.exitStatus, exitStatus) << output.size();
+    EXPECT_EQ(piped.exitStatus, filed.exitStatus) << output.size();
+    EXPECT_EQ(folder.read("feedback/judgemessage.txt"), filedMessage) << output.size();
+  }
 }
 
 TEST_F(ProtocolProgram, IcpcTakesTheFeedbackFolderWithOrWithoutATrailingSlash) {

@@ -23,8 +23,13 @@ inline constexpr std::uint8_t endMarker = 26;
 class CheckStream {
  public:
   // The stream reads through `buffer`, which it neither owns nor resizes:
-  // memory stays the same whatever the size of the file.
-  constexpr explicit CheckStream(std::span<std::uint8_t> buffer) : buffer_(buffer) {}
+  // memory stays the same whatever the size of the file. A pipe that fills
+  // `buffer` at one read is asked to hold as much as a larger `pipeBuffer`,
+  // and, when it may, is read through that from its next read on: a long
+  // output then costs fewer reads, and an ordinary one nothing more.
+  constexpr explicit CheckStream(std::span<std::uint8_t> buffer,
+                                 std::span<std::uint8_t> pipeBuffer = {})
+      : buffer_(buffer), ordinaryBuffer_(buffer), pipeBuffer_(pipeBuffer) {}
 
   // Opens the file by its name's own bytes. A missing output ends the check
   // as a format error; a missing input or answer is an empty stream, found
@@ -87,6 +92,7 @@ class CheckStream {
   // Takes a file that is open (`file`), or missing (noFile), under its name.
   void attach(const BoundedText& name, std::intptr_t file, StreamRole role);
   bool refill();
+  void widenForPipe();
   [[noreturn]] void readPastEnd() const;
 
   BoundedText name_;
@@ -94,7 +100,10 @@ class CheckStream {
   std::uint8_t cursor_ = endMarker;
   std::intptr_t file_ = noFile;
   bool opened_ = false;
-  std::span<std::uint8_t> buffer_;
+  std::span<std::uint8_t> buffer_;  // what reads fill: one of the two below
+  std::span<std::uint8_t> ordinaryBuffer_;
+  std::span<std::uint8_t> pipeBuffer_;
+  bool pipeBufferUntried_ = false;
   std::size_t next_ = 0;
   std::size_t filled_ = 0;
 };

@@ -1,0 +1,208 @@
+#include "checking/blank_scan.h"
+
+#include <bit>
+
+#include "platform/processor.h"
+
+#if defined(CHECKING_BLANK_SCAN_SSE2)
+#include <emmintrin.h>
+#endif
+#if defined(CHECKING_BLANK_SCAN_AVX2)
+#include <immintrin.h>
+#endif
+#if defined(CHECKING_BLANK_SCAN_NEON)
+#include <arm_neon.h>
+#endif
+
+namespace checking::blank_scan {
+namespace {
+
+// Every vector form takes four vectors a round, so that the loop's test
+// stays off the critical path, then single vectors, then single bytes.
+constexpr int vectorsPerRound = 4;
+
+}  // namespace
+
+#if defined(CHECKING_BLANK_SCAN_SSE2)
+namespace {
+
+constexpr int sse2Width = 16;
+constexpr unsigned sse2AllBlank = 0xFFFF;
+
+// One bit a byte, set where the byte is a blank.
+unsigned sse2BlankBits(const std::uint8_t* at) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
+                                                  _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t'))),
+                                     _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
+                                                  _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
+  return static_cast<unsigned>(_mm_movemask_epi8(blank));
+}
+
+}  // namespace
+
+const std::uint8_t* sse2(const std::uint8_t* from, const std::uint8_t* end) {
+  constexpr int round = vectorsPerRound * sse2Width;
+  const auto firstNonBlank = [](const std::uint8_t* at, unsigned bits) {
+    return at + std::countr_zero(~bits);
+  };
+  for (; end - from >= round; from += round) {
+    const unsigned bits0 = sse2BlankBits(from);
+    const unsigned bits1 = sse2BlankBits(from + sse2Width);
+    const unsigned bits2 = sse2BlankBits(from + 2 * sse2Width);
+    const unsigned bits3 = sse2BlankBits(from + 3 * sse2Width);
+    if ((bits0 & bits1 & bits2 & bits3) == sse2AllBlank) continue;
+    if (bits0 != sse2AllBlank) return firstNonBlank(from, bits0);
+    if (bits1 != sse2AllBlank) return firstNonBlank(from + sse2Width, bits1);
+    if (bits2 != sse2AllBlank) return firstNonBlank(from + 2 * sse2Width, bits2);
+    return firstNonBlank(from + 3 * sse2Width, bits3);
+  }
+  for (; end - from >= sse2Width; from += sse2Width) {
+    const unsigned bits = sse2BlankBits(from);
+    if (bits != sse2AllBlank) return firstNonBlank(from, bits);
+  }
+  return scalar(from, end);
+}
+
+#endif
+
+#if defined(CHECKING_BLANK_SCAN_AVX2)
+namespace {
+
+constexpr int avx2Width = 32;
+
+// The blanks' byte values picked by their low four bits: 32 by 0, and 9, 10
+// and 13 by themselves. A byte is a blank exactly when the entry its low
+// bits pick equals it: no other byte has those low bits and that value, the
+// zero entries match no byte whose low bits are not zero, and a byte with its
+// top bit set picks zero from the shuffle. One shuffle and one compare test
+// 32 bytes, where comparing with each blank takes four compares and three
+// ors.
+[[gnu::target("avx2")]] __m256i avx2BlankTable() {
+  return _mm256_setr_epi8(' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0,  //
+                          ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0);
+}
+
+// All ones in a byte that is a blank.
+[[gnu::target("avx2")]] __m256i avx2Blank(const std::uint8_t* at, __m256i table) {
+  const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+  return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, bytes), bytes);
+}
+
+// The first byte that is not a blank in the vector at `at`, one of which is not.
+[[gnu::target("avx2")]] const std::uint8_t* avx2FirstNonBlank(const std::uint8_t* at,
+                                                              __m256i blank) {
+  const auto bits = static_cast<std::uint32_t>(_mm256_movemask_epi8(blank));
+  return at + std::countr_zero(~bits);
+}
+
+}  // namespace
+
+[[gnu::target("avx2")]] const std::uint8_t* avx2(const std::uint8_t* from,
+                                                 const std::uint8_t* end) {
+  constexpr int round = vectorsPerRound * avx2Width;
+  const __m256i table = avx2BlankTable();
+  for (; end - from >= round; from += round) {
+    const __m256i blank0 = avx2Blank(from, table);
+    const __m256i blank1 = avx2Blank(from + avx2Width, table);
+    const __m256i blank2 = avx2Blank(from + 2 * avx2Width, table);
+    const __m256i blank3 = avx2Blank(from + 3 * avx2Width, table);
+    const __m256i all =
+        _mm256_and_si256(_mm256_and_si256(blank0, blank1), _mm256_and_si256(blank2, blank3));
+    if (_mm256_movemask_epi8(all) == -1) continue;
+    if (_mm256_movemask_epi8(blank0) != -1) return avx2FirstNonBlank(from, blank0);
+    if (_mm256_movemask_epi8(blank1) != -1) return avx2FirstNonBlank(from + avx2Width, blank1);
+    if (_mm256_movemask_epi8(blank2) != -1) {
+      return avx2FirstNonBlank(from + 2 * avx2Width, blank2);
+    }
+    return avx2FirstNonBlank(from + 3 * avx2Width, blank3);
+  }
+  for (; end - from >= avx2Width; from += avx2Width) {
+    const __m256i blank = avx2Blank(from, table);
+    if (_mm256_movemask_epi8(blank) != -1) return avx2FirstNonBlank(from, blank);
+  }
+  return scalar(from, end);
+}
+
+#endif
+
+#if defined(CHECKING_BLANK_SCAN_NEON)
+namespace {
+
+constexpr int neonWidth = 16;
+
+// All ones in a byte that is a blank: the entry its low four bits pick from
+// the table equals it, as in the AVX2 form.
+uint8x16_t neonBlank(const std::uint8_t* at, uint8x16_t table) {
+  const uint8x16_t bytes = vld1q_u8(at);
+  return vceqq_u8(vqtbl1q_u8(table, vandq_u8(bytes, vdupq_n_u8(0x0F))), bytes);
+}
+
+bool neonAllBlank(uint8x16_t blank) { return vminvq_u8(blank) == 0xFF; }
+
+// The first byte that is not a blank in the vector at `at`, one of which is
+// not. Narrowing each 16-bit lane by four bits leaves four bits a byte in one
+// 64-bit word, NEON having no byte mask of its own.
+const std::uint8_t* neonFirstNonBlank(const std::uint8_t* at, uint8x16_t blank) {
+  constexpr int bitsPerByte = 4;
+  const uint8x8_t nibbles = vshrn_n_u16(vreinterpretq_u16_u8(vmvnq_u8(blank)), bitsPerByte);
+  const std::uint64_t bits = vget_lane_u64(vreinterpret_u64_u8(nibbles), 0);
+  return at + std::countr_zero(bits) / bitsPerByte;
+}
+
+}  // namespace
+
+const std::uint8_t* neon(const std::uint8_t* from, const std::uint8_t* end) {
+  constexpr int round = vectorsPerRound * neonWidth;
+  constexpr std::uint8_t entries[neonWidth] = {' ', 0,    0,    0, 0, 0,    0, 0,
+                                               0,   '\t', '\n', 0, 0, '\r', 0, 0};
+  const uint8x16_t table = vld1q_u8(entries);
+  for (; end - from >= round; from += round) {
+    const uint8x16_t blank0 = neonBlank(from, table);
+    const uint8x16_t blank1 = neonBlank(from + neonWidth, table);
+    const uint8x16_t blank2 = neonBlank(from + 2 * neonWidth, table);
+    const uint8x16_t blank3 = neonBlank(from + 3 * neonWidth, table);
+    if (neonAllBlank(vandq_u8(vandq_u8(blank0, blank1), vandq_u8(blank2, blank3)))) continue;
+    if (!neonAllBlank(blank0)) return neonFirstNonBlank(from, blank0);
+    if (!neonAllBlank(blank1)) return neonFirstNonBlank(from + neonWidth, blank1);
+    if (!neonAllBlank(blank2)) return neonFirstNonBlank(from + 2 * neonWidth, blank2);
+    return neonFirstNonBlank(from + 3 * neonWidth, blank3);
+  }
+  for (; end - from >= neonWidth; from += neonWidth) {
+    const uint8x16_t blank = neonBlank(from, table);
+    if (!neonAllBlank(blank)) return neonFirstNonBlank(from, blank);
+  }
+  return scalar(from, end);
+}
+
+#endif
+
+namespace {
+
+// The widest form that every processor of this build's kind has.
+constexpr BlankScan everyProcessorsScan() {
+#if defined(CHECKING_BLANK_SCAN_NEON)
+  return neon;
+#elif defined(CHECKING_BLANK_SCAN_SSE2)
+  return sse2;
+#else
+  return scalar;
+#endif
+}
+
+}  // namespace
+
+BlankScan chosen = everyProcessorsScan();
+
+}  // namespace checking::blank_scan
+
+namespace checking {
+
+void chooseBlankScan() {
+  blank_scan::chosen = blank_scan::everyProcessorsScan();
+#if defined(CHECKING_BLANK_SCAN_AVX2)
+  if (platform::processorRunsAvx2()) blank_scan::chosen = blank_scan::avx2;
+#endif
+}
+
+}  // namespace checking
