@@ -76,6 +76,8 @@ void ExampleChecker::expectIcpcMessageLine(const std::string& program) const {
   EXPECT_EQ(folder.read("feedback/judgemessage.txt"), line);
 }
 
+void PrintTo(const ExampleCase& given, std::ostream* out) { *out << given.name; }
+
 std::string exampleCaseName(const testing::TestParamInfo<ExampleCase>& info) {
   return info.param.name;
 }

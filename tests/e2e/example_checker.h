@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ class ExampleChecker : public testing::TestWithParam<ExampleCase> {
 
   TempFolder folder;
 };
+
+// A failing case is named, not dumped byte by byte.
+void PrintTo(const ExampleCase& given, std::ostream* out);
 
 std::string exampleCaseName(const testing::TestParamInfo<ExampleCase>& info);
 
