@@ -22,7 +22,7 @@ struct ExampleCase {
   std::string description;   // UTF-8
   std::string comment;       // UTF-8
   bool namesAnswer = false;  // the comment ends with the answer file's name in parentheses
-  std::string input = "";
+  std::string input = "";    // the test's input, which the examples do not read
 };
 
 class ExampleChecker : public testing::TestWithParam<ExampleCase> {
