@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 
+#include "checking/check_stream.h"
 #include "platform/standin/standin.h"
 
 namespace testing_support {
@@ -36,6 +39,18 @@ std::string failureReport(std::string_view commentCp866);
 class StandinTest : public ::testing::Test {
  protected:
   void SetUp() override;
+};
+
+// A stream of the test's own over a file of the stand-in's, for the readers.
+class StandinStreamTest : public StandinTest {
+ protected:
+  void openWith(const std::string& bytes, checking::StreamRole role, const char* name = "f.txt") {
+    standin::addFile(name, bytes);
+    stream.open(name, role);
+  }
+
+  std::array<std::uint8_t, 1024> buffer{};
+  checking::CheckStream stream{buffer};
 };
 
 }  // namespace testing_support

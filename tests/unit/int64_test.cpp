@@ -23,16 +23,7 @@ using testing_support::runUntilEnd;
 constexpr std::int64_t int64Min = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
 
-class Int64Test : public testing_support::StandinTest {
- protected:
-  void openWith(const std::string& bytes, StreamRole role, const char* name = "f.txt") {
-    standin::addFile(name, bytes);
-    stream.open(name, role);
-  }
-
-  std::array<std::uint8_t, 1024> buffer{};
-  CheckStream stream{buffer};
-};
+class Int64Test : public testing_support::StandinStreamTest {};
 
 std::string notIntegerComment(const std::string& token) {
   return (cp866("Вместо") + " \"" + token + "\" " + cp866("ожидалось целое число")).substr(0, 255);

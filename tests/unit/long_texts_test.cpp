@@ -25,16 +25,7 @@ using testing_support::runUntilEnd;
 constexpr std::size_t bufferSizes[] = {1, 2, 3, 7, 16, 4096};
 constexpr std::size_t readLimits[] = {0, 1, 5};
 
-class LongTextsTest : public testing_support::StandinTest {
- protected:
-  void openWith(const std::string& bytes, StreamRole role, const char* name = "f.txt") {
-    standin::addFile(name, bytes);
-    stream.open(name, role);
-  }
-
-  std::array<std::uint8_t, 1024> buffer{};
-  CheckStream stream{buffer};
-};
+class LongTextsTest : public testing_support::StandinStreamTest {};
 
 std::string tooLong(const char* whatUtf8, std::size_t room) {
   return cp866(whatUtf8) + cp866(": больше ") + std::to_string(room) + cp866(" символов");

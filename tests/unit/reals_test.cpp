@@ -27,16 +27,7 @@ constexpr double smallestNormal = std::numeric_limits<double>::min();
 constexpr double smallestSubnormal = std::numeric_limits<double>::denorm_min();
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-class RealsTest : public testing_support::StandinTest {
- protected:
-  void openWith(const std::string& bytes, StreamRole role, const char* name = "f.txt") {
-    standin::addFile(name, bytes);
-    stream.open(name, role);
-  }
-
-  std::array<std::uint8_t, 1024> buffer{};
-  CheckStream stream{buffer};
-};
+class RealsTest : public testing_support::StandinStreamTest {};
 
 std::string notRealComment(const std::string& token) {
   return (cp866("Вместо") + " \"" + token + "\" " + cp866("ожидалось вещественное число"))

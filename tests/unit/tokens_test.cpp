@@ -26,18 +26,11 @@ using testing_support::runUntilEnd;
 
 enum class Reader { int32, int16 };
 
-class TokensTest : public testing_support::StandinTest {
+class TokensTest : public testing_support::StandinStreamTest {
  protected:
-  void openWith(const std::string& bytes, StreamRole role, const char* name = "f.txt") {
-    standin::addFile(name, bytes);
-    stream.open(name, role);
-  }
   std::int32_t read(Reader reader) {
     return reader == Reader::int32 ? checking::readInt32(stream) : checking::readInt16(stream);
   }
-
-  std::array<std::uint8_t, 1024> buffer{};
-  CheckStream stream{buffer};
 };
 
 std::string notIntegerComment(const std::string& token) {

@@ -62,16 +62,7 @@ TEST(TextComparisons, AgainstALiteralCompiles) {
   EXPECT_FALSE(token == "NO");
 }
 
-class WordsTest : public testing_support::StandinTest {
- protected:
-  void openWith(const std::string& bytes, StreamRole role, const char* name = "f.txt") {
-    standin::addFile(name, bytes);
-    stream.open(name, role);
-  }
-
-  std::array<std::uint8_t, 1024> buffer{};
-  CheckStream stream{buffer};
-};
+class WordsTest : public testing_support::StandinStreamTest {};
 
 struct GoodWord {
   std::string content;
