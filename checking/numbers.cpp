@@ -4,6 +4,7 @@
 #include "checking/numbers.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -27,6 +28,35 @@ constexpr std::int32_t int16Max = 32767;
 // Most numbers are a few decimal digits and a blank: at most this many
 // digits cannot leave the 32-bit range, so they need no overflow test.
 constexpr std::size_t maxPlainDigits = 9;
+
+// The bytes a plain number is read against, tested without a table: blanks
+// and the end marker all lie below 33, so one shift of a constant tells them
+// apart, and the reading path waits for no load.
+constexpr unsigned lowBytes = 33;
+constexpr std::uint64_t bitsOf(std::initializer_list<std::uint8_t> bytes) {
+  std::uint64_t bits = 0;
+  for (const std::uint8_t byte : bytes) bits |= std::uint64_t{1} << byte;
+  return bits;
+}
+constexpr std::uint64_t blankBits = bitsOf({'\t', '\n', '\r', ' '});
+constexpr std::uint64_t plainEndBits = blankBits | bitsOf({endMarker});
+
+constexpr bool isBlank(std::uint8_t c) { return c < lowBytes && ((blankBits >> c) & 1) != 0; }
+constexpr bool endsPlainNumber(std::uint8_t c) {
+  return c < lowBytes && ((plainEndBits >> c) & 1) != 0;
+}
+constexpr bool isDecimalDigit(std::uint8_t c) { return unsigned(c) - unsigned{'0'} <= 9; }
+
+// The bits must say what the library's own set of blanks says, byte by byte.
+constexpr bool blankBitsMatchBlanks() {
+  for (unsigned c = 0; c < 256; ++c) {
+    if (isBlank(static_cast<std::uint8_t>(c)) != blanks.contains(static_cast<std::uint8_t>(c)))
+      return false;
+  }
+  return true;
+}
+static_assert(blankBitsMatchBlanks());
+static_assert(!blanks.contains(endMarker));
 
 constexpr char hexMark = '$';
 constexpr unsigned decimalBase = 10;
@@ -143,11 +173,10 @@ BoundedText StreamReader::readToken(CheckStream& stream, const CharSet& skip, co
   return token;
 }
 
-std::optional<std::int32_t> StreamReader::readPlainDecimal(CheckStream& stream) {
-  // The cursor is the byte before next_, so these bytes lie in the buffer:
-  // the longest plain token and the byte after it.
-  if (stream.filled_ - stream.next_ < detail::maxPlainDigits) return std::nullopt;
-  const std::uint8_t* const token = stream.buffer_.data() + stream.next_ - 1;
+std::optional<std::int32_t> StreamReader::readPlainDecimal(CheckStream& stream, std::size_t start) {
+  // The longest plain token and the byte after it must lie in the buffer.
+  if (stream.filled_ - start <= detail::maxPlainDigits) return std::nullopt;
+  const std::uint8_t* const token = stream.buffer_.data() + start;
   std::uint32_t value = 0;
   std::size_t length = 0;
   for (; length < detail::maxPlainDigits; ++length) {
@@ -156,24 +185,20 @@ std::optional<std::int32_t> StreamReader::readPlainDecimal(CheckStream& stream) 
     value = value * 10 + digit;
   }
   const std::uint8_t terminator = token[length];
-  if (length == 0 || (!blanks.contains(terminator) && terminator != endMarker)) {
-    return std::nullopt;
-  }
+  if (length == 0 || !detail::endsPlainNumber(terminator)) return std::nullopt;
   stream.cursor_ = terminator;
-  stream.next_ += length;
+  stream.next_ = start + length + 1;
   return static_cast<std::int32_t>(value);
 }
 
 std::optional<std::int32_t> StreamReader::readCommonInt32(CheckStream& stream) {
-  if (blanks.contains(stream.cursor_)) {
-    // A run of blanks, or one that ends the buffer, is for the scan.
-    if (stream.next_ == stream.filled_ || blanks.contains(stream.buffer_[stream.next_])) {
-      return std::nullopt;
-    }
-    stream.cursor_ = stream.buffer_[stream.next_++];
-  }
-  if (stream.atEnd()) return std::nullopt;
-  return readPlainDecimal(stream);
+  // The cursor is the byte before next_ whenever it holds a digit; after a
+  // blank the token would start at next_. Nothing is consumed on the way, so
+  // whatever is not taken here is left as it stood.
+  const std::uint8_t cursor = stream.cursor_;
+  if (detail::isDecimalDigit(cursor)) return readPlainDecimal(stream, stream.next_ - 1);
+  if (!detail::isBlank(cursor)) return std::nullopt;
+  return readPlainDecimal(stream, stream.next_);
 }
 
 void StreamReader::skipToToken(CheckStream& stream, std::string_view expected) {
@@ -183,7 +208,10 @@ void StreamReader::skipToToken(CheckStream& stream, std::string_view expected) {
 
 std::int32_t StreamReader::readAnyInt32(CheckStream& stream) {
   skipToToken(stream, detail::integerExpected);
-  if (const std::optional<std::int32_t> value = readPlainDecimal(stream)) return *value;
+  // The cursor now holds the token's first byte, the one before next_.
+  if (const std::optional<std::int32_t> value = readPlainDecimal(stream, stream.next_ - 1)) {
+    return *value;
+  }
   return detail::readIntegerToken<std::int32_t>(stream);
 }
 

@@ -44,9 +44,9 @@ class CheckStream::Reader {
 
   // The common number, read in place without a call: at most one blank, then
   // a token of at most a few decimal digits that ends with a blank or the end
-  // marker inside the buffer. Nothing for anything else, which is left, with
-  // the blank perhaps consumed, for readAnyInt32. Inline, since it is the
-  // whole of reading most numbers; defined beside its callers in numbers.cpp.
+  // marker inside the buffer. Nothing for anything else, which is left as it
+  // stood for readAnyInt32. Inline, since it is the whole of reading most
+  // numbers; defined beside its callers in numbers.cpp.
   static inline std::optional<std::int32_t> readCommonInt32(CheckStream& stream);
 
   // The next integer, whatever its form and however many blanks come first;
@@ -101,8 +101,10 @@ class CheckStream::Reader {
   // the token runs on past the buffer.
   static std::optional<std::string_view> takeTokenInPlace(CheckStream& stream);
 
-  // The plain decimal token under the cursor, as readCommonInt32 takes it.
-  static inline std::optional<std::int32_t> readPlainDecimal(CheckStream& stream);
+  // The plain decimal token that starts at `start` in the buffer, as
+  // readCommonInt32 takes it; the cursor moves past it only when it is taken.
+  static inline std::optional<std::int32_t> readPlainDecimal(CheckStream& stream,
+                                                             std::size_t start);
 
   // The rest of skipBlanks, kept out of line so that the one-blank case stays
   // small enough to be inlined into every reader.

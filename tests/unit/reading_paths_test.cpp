@@ -89,6 +89,30 @@ TEST_F(ReadingPaths, NumbersAreTheSameWhateverTheBufferAndReadSizes) {
   }
 }
 
+// A number that starts the file, or stands right after one blank, is taken
+// with the cursor on its first digit or on the blank; both must agree with
+// the slow path wherever the buffer ends, up to a byte 26 that ends the last.
+TEST_F(ReadingPaths, NumbersRightAfterOneBlankOrAtTheStartAreTheSameAtEveryBufferEnd) {
+  const std::string text = "57 17 0 32767\t2147483647\n8\r123456789 1234567890 -3 $A 9\x1a 4";
+  const std::vector<std::int32_t> values = {57,        17,         0,  32767, 2147483647, 8,
+                                            123456789, 1234567890, -3, 10,    9};
+  for (std::size_t bufferSize = 1; bufferSize <= text.size() + 1; ++bufferSize) {
+    for (const std::size_t readLimit : {0u, 1u, 3u}) {
+      standin::reset();
+      standin::limitReadSize(readLimit);
+      standin::addFile("f.txt", text);
+      std::vector<std::uint8_t> buffer(bufferSize);
+      CheckStream stream{buffer};
+      stream.open("f.txt", checking::roleInput);
+      for (std::size_t i = 0; i < values.size(); ++i) {
+        ASSERT_EQ(checking::readInt32(stream), values[i])
+            << "value " << i << " buffer " << bufferSize << " reads " << readLimit;
+      }
+      EXPECT_TRUE(stream.atEndAfterBlanks()) << bufferSize << " " << readLimit;
+    }
+  }
+}
+
 // A byte 26 ends the stream wherever a run being skipped meets it, on the
 // blank scan's fast path as on the plain one, even for a set that holds 26:
 // nothing after it is read, not even the read that would fail there.
