@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "checking/check_stream.h"
 #include "platform/standin/standin.h"
@@ -34,6 +37,26 @@ std::string consoleReport(int colour, std::string_view descriptionUtf8,
 
 // The same for a failure of the check: "ОШИБКА", the tone, the comment.
 std::string failureReport(std::string_view commentCp866);
+
+// Opens `text` as the test's input through a buffer of each of the given
+// sizes, delivered a few bytes a read or whole, and hands the stream to
+// `read`: a reader must give the same however the reads split the text.
+template <typename Read>
+void atEverySplit(const std::string& text, Read read,
+                  std::initializer_list<std::size_t> bufferSizes = {1, 2, 3, 7, 10, 16, 64}) {
+  for (const std::size_t bufferSize : bufferSizes) {
+    for (const std::size_t readLimit : {0u, 1u, 5u}) {
+      standin::reset();
+      standin::limitReadSize(readLimit);
+      standin::addFile("f.txt", text);
+      std::vector<std::uint8_t> buffer(bufferSize);
+      checking::CheckStream stream{buffer};
+      stream.open("f.txt", checking::roleInput);
+      SCOPED_TRACE(testing::Message() << "buffer " << bufferSize << ", reads of " << readLimit);
+      read(stream);
+    }
+  }
+}
 
 // Every test starts from a world with no files and streams that are closed.
 class StandinTest : public ::testing::Test {

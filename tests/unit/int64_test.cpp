@@ -88,20 +88,11 @@ TEST_F(Int64Test, NumbersAreTheSameWhateverTheBufferAndReadSizes) {
   std::string text;
   for (std::size_t i = 0; i < numbers.size(); ++i)
     text += std::string(1 + i % 3, ' ') + numbers[i].first;
-  for (const std::size_t bufferSize : {1u, 2u, 3u, 7u, 10u, 16u, 64u}) {
-    for (const std::size_t readLimit : {0u, 1u, 5u}) {
-      standin::reset();
-      standin::limitReadSize(readLimit);
-      standin::addFile("f.txt", text);
-      std::vector<std::uint8_t> small(bufferSize);
-      CheckStream smallStream{small};
-      smallStream.open("f.txt", checking::roleInput);
-      for (const auto& [token, value] : numbers) {
-        ASSERT_EQ(checking::readInt64(smallStream), value) << token << " " << bufferSize;
-      }
-      EXPECT_TRUE(smallStream.atEndAfterBlanks());
-    }
-  }
+  testing_support::atEverySplit(text, [&](CheckStream& split) {
+    for (const auto& [token, value] : numbers)
+      ASSERT_EQ(checking::readInt64(split), value) << token;
+    EXPECT_TRUE(split.atEndAfterBlanks());
+  });
 }
 
 struct RoleCase {

@@ -146,24 +146,17 @@ TEST_F(LongTextsTest, LongTokensAreReadOneByOneWhateverTheBuffers) {
   for (std::size_t i = 0; i < tokens.size(); ++i)
     text += std::string(1 + i, " \t\r\n"[i]) + tokens[i];
   text += "\r\n";
-  for (const std::size_t bufferSize : bufferSizes) {
-    for (const std::size_t readLimit : readLimits) {
-      standin::reset();
-      standin::limitReadSize(readLimit);
-      standin::addFile("f.txt", text);
-      std::vector<std::uint8_t> small(bufferSize);
-      CheckStream smallStream{small};
-      smallStream.open("f.txt", checking::roleInput);
-      std::array<char, 1000> token{};
-      for (const std::string& expected : tokens) {
-        ASSERT_EQ(checking::readLongToken(smallStream, token), expected)
-            << bufferSize << " " << readLimit;
-      }
-      EXPECT_EQ(smallStream.current(), '\r');
-      EXPECT_TRUE(checking::readLongToken(smallStream, token).empty());
-      EXPECT_TRUE(smallStream.atEnd());
-    }
-  }
+  testing_support::atEverySplit(text,
+                                [&](CheckStream& split) {
+                                  std::array<char, 1000> token{};
+                                  for (const std::string& expected : tokens) {
+                                    ASSERT_EQ(checking::readLongToken(split, token), expected);
+                                  }
+                                  EXPECT_EQ(split.current(), '\r');
+                                  EXPECT_TRUE(checking::readLongToken(split, token).empty());
+                                  EXPECT_TRUE(split.atEnd());
+                                },
+                                {1, 2, 3, 7, 16, 4096});
 }
 
 TEST_F(LongTextsTest, ALongTokenEndsAtByteTwentySix) {

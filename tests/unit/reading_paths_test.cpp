@@ -71,21 +71,15 @@ class ReadingPaths : public testing_support::StandinTest {};
 TEST_F(ReadingPaths, NumbersAreTheSameWhateverTheBufferAndReadSizes) {
   const Sample sample = mixedNumbers();
   for (const std::string& ending : {std::string(""), std::string(" \r\n"), std::string("\x1a 9")}) {
-    for (const std::size_t bufferSize : {1u, 2u, 3u, 7u, 10u, 11u, 16u, 64u, 4096u}) {
-      for (const std::size_t readLimit : {0u, 1u, 5u}) {
-        standin::reset();
-        standin::limitReadSize(readLimit);
-        standin::addFile("f.txt", sample.text + ending);
-        std::vector<std::uint8_t> buffer(bufferSize);
-        CheckStream stream{buffer};
-        stream.open("f.txt", checking::roleInput);
-        for (std::size_t i = 0; i < sample.values.size(); ++i) {
-          ASSERT_EQ(checking::readInt32(stream), sample.values[i])
-              << "value " << i << " buffer " << bufferSize << " reads " << readLimit;
-        }
-        EXPECT_TRUE(stream.atEndAfterBlanks()) << bufferSize << " " << readLimit;
-      }
-    }
+    testing_support::atEverySplit(sample.text + ending,
+                                  [&](CheckStream& split) {
+                                    for (std::size_t i = 0; i < sample.values.size(); ++i) {
+                                      ASSERT_EQ(checking::readInt32(split), sample.values[i])
+                                          << "value " << i;
+                                    }
+                                    EXPECT_TRUE(split.atEndAfterBlanks());
+                                  },
+                                  {1, 2, 3, 7, 10, 11, 16, 64, 4096});
   }
 }
 

@@ -110,20 +110,10 @@ TEST_F(RealsTest, ReadsAreTheSameWhateverTheBufferAndReadSizes) {
   std::string text;
   for (std::size_t i = 0; i < reals.size(); ++i)
     text += std::string(1 + i % 3, '\n') + reals[i].first;
-  for (const std::size_t bufferSize : {1u, 2u, 3u, 7u, 16u, 64u}) {
-    for (const std::size_t readLimit : {0u, 1u, 5u}) {
-      standin::reset();
-      standin::limitReadSize(readLimit);
-      standin::addFile("f.txt", text);
-      std::vector<std::uint8_t> small(bufferSize);
-      CheckStream smallStream{small};
-      smallStream.open("f.txt", checking::roleInput);
-      for (const auto& [token, value] : reals) {
-        ASSERT_EQ(checking::readReal(smallStream), value) << token << " " << bufferSize;
-      }
-      EXPECT_TRUE(smallStream.atEndAfterBlanks());
-    }
-  }
+  testing_support::atEverySplit(text, [&](CheckStream& split) {
+    for (const auto& [token, value] : reals) ASSERT_EQ(checking::readReal(split), value) << token;
+    EXPECT_TRUE(split.atEndAfterBlanks());
+  });
 }
 
 struct RoleCase {
