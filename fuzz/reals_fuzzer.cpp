@@ -18,6 +18,7 @@
 #include "checking/cp866.h"
 #include "checking/reals.h"
 #include "fuzz/fuzz_invariant.h"
+#include "fuzz/fuzzed_file.h"
 #include "fuzz/reference_judge.h"
 #include "platform/standin/standin.h"
 
@@ -27,9 +28,7 @@ using checking::CheckStream;
 using checking::StreamRole;
 
 constexpr std::size_t tokenLimit = 255;
-constexpr std::size_t bufferSizes[] = {1, 2, 3, 7, 16, 255, 256, 4096, 65536};
-constexpr std::size_t readLimits[] = {0, 1, 3, 64};
-constexpr char fileName[] = "f.txt";
+using fuzzing::fuzzedFileName;
 // What strtod reads as a decimal number is made of these; hexadecimal,
 // infinity and nan need other letters.
 constexpr std::string_view decimalChars = "0123456789+-.eE";
@@ -72,20 +71,14 @@ bool sameDouble(double a, double b) { return a == b && std::signbit(a) == std::s
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  const auto role = static_cast<StreamRole>(data[0] % 3);
-  const std::size_t bufferSize = bufferSizes[data[1] % std::size(bufferSizes)];
-  const std::string content(reinterpret_cast<const char*>(data + 2), size - 2);
+  const fuzzing::FuzzedFile file = fuzzing::fuzzedFile(data, size);
+  const StreamRole role = file.role;
+  CheckStream stream{file.buffer};
 
-  standin::reset();
-  standin::limitReadSize(readLimits[data[1] / std::size(bufferSizes) % std::size(readLimits)]);
-  standin::addFile(fileName, content);
-  static std::array<std::uint8_t, 65536> storage;
-  CheckStream stream{std::span(storage.data(), bufferSize)};
-
-  const std::vector<std::string> tokens = reference::tokens(content);
+  const std::vector<std::string> tokens = reference::tokens(file.content);
   std::size_t next = 0;
   try {
-    stream.open(fileName, role);
+    stream.open(fuzzedFileName, role);
     for (; next < tokens.size(); ++next) {
       FUZZ_REQUIRE(!stream.atEndAfterBlanks());
       const std::optional<double> expected =
@@ -99,9 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& token = tokens[next];
     FUZZ_REQUIRE(token.size() > tokenLimit || !expectedValue(token).has_value());
     FUZZ_REQUIRE(ended.status == (role == checking::roleOutput ? 2 : 5));
-    FUZZ_REQUIRE(
-        standin::consoleTranscript() ==
-        reference::readerEnding(role == checking::roleOutput, expectedProblem(token), fileName));
+    FUZZ_REQUIRE(standin::consoleTranscript() ==
+                 reference::readerEnding(role == checking::roleOutput, expectedProblem(token),
+                                         fuzzedFileName));
   }
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "checking/check_stream.h"
 #include "checking/numbers.h"
 #include "fuzz/fuzz_invariant.h"
+#include "fuzz/fuzzed_file.h"
 #include "fuzz/reference_judge.h"
 #include "platform/standin/standin.h"
 
@@ -22,9 +23,7 @@ using checking::StreamRole;
 
 enum class Reader { int32, int16, token };
 
-constexpr std::size_t bufferSizes[] = {1, 2, 3, 7, 16, 255, 256, 4096, 65536};
-constexpr std::size_t readLimits[] = {0, 1, 3, 64};
-constexpr char fileName[] = "f.txt";
+using fuzzing::fuzzedFileName;
 
 reference::Reading readingOf(Reader reader) {
   switch (reader) {
@@ -47,21 +46,15 @@ std::optional<std::string> expectedProblem(const std::string& token, Reader read
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  const auto role = static_cast<StreamRole>(data[0] % 3);
+  const fuzzing::FuzzedFile file = fuzzing::fuzzedFile(data, size);
+  const StreamRole role = file.role;
   const auto reader = static_cast<Reader>(data[0] / 3 % 3);
-  const std::size_t bufferSize = bufferSizes[data[1] % std::size(bufferSizes)];
-  const std::string content(reinterpret_cast<const char*>(data + 2), size - 2);
+  CheckStream stream{file.buffer};
 
-  standin::reset();
-  standin::limitReadSize(readLimits[data[1] / std::size(bufferSizes) % std::size(readLimits)]);
-  standin::addFile(fileName, content);
-  static std::array<std::uint8_t, 65536> storage;
-  CheckStream stream{std::span(storage.data(), bufferSize)};
-
-  const std::vector<std::string> tokens = reference::tokens(content);
+  const std::vector<std::string> tokens = reference::tokens(file.content);
   std::size_t next = 0;
   try {
-    stream.open(fileName, role);
+    stream.open(fuzzedFileName, role);
     for (; next < tokens.size(); ++next) {
       FUZZ_REQUIRE(!stream.atEndAfterBlanks());
       const std::string& token = tokens[next];
@@ -82,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(problem.has_value());
     FUZZ_REQUIRE(ended.status == (role == checking::roleOutput ? 2 : 5));
     FUZZ_REQUIRE(standin::consoleTranscript() ==
-                 reference::readerEnding(role == checking::roleOutput, *problem, fileName));
+                 reference::readerEnding(role == checking::roleOutput, *problem, fuzzedFileName));
   }
   return 0;
 }
