@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -23,13 +24,38 @@ bool commandLineRecorded = false;
 // A checker started with standard input, output or error closed would hand
 // those numbers to the files it opens, and a report meant for standard error
 // would land in a checked file. Holding them on /dev/null prevents that.
+// One poll asks after all three at once (a closed one comes back invalid),
+// where a question apiece would cost a system call apiece on every check.
 void occupyStandardDescriptors() {
+  std::array<pollfd, linux_io::standardDescriptors> asked{};
   for (int descriptor = 0; descriptor < linux_io::standardDescriptors; ++descriptor) {
-    openAtStart[static_cast<std::size_t>(descriptor)] = ::fcntl(descriptor, F_GETFD) >= 0;
-    if (openAtStart[static_cast<std::size_t>(descriptor)]) continue;
+    asked[static_cast<std::size_t>(descriptor)].fd = descriptor;
+  }
+  const bool answered = ::poll(asked.data(), asked.size(), 0) >= 0;
+  for (int descriptor = 0; descriptor < linux_io::standardDescriptors; ++descriptor) {
+    const auto index = static_cast<std::size_t>(descriptor);
+    openAtStart[index] =
+        answered ? (asked[index].revents & POLLNVAL) == 0 : ::fcntl(descriptor, F_GETFD) >= 0;
+    if (openAtStart[index]) continue;
     const int placeholder = ::open("/dev/null", O_RDWR);
     if (placeholder >= linux_io::standardDescriptors) ::close(placeholder);
   }
+}
+
+// A report written to a pipe that nobody reads any more must fail quietly,
+// not end the process by a signal and take the verdict's exit status with it.
+// The same for a result file past the file-size limit: killed there, the
+// checker would leave the lines it got out as if they were the verdict.
+// Started in the background of a terminal with `stty tostop`, the checker
+// would be stopped by its report and never finish; reading the terminal
+// there, by its first read. Blocked, these signals do what ignored ones do
+// (the write fails with EPIPE or EFBIG, the terminal lets a background write
+// through and fails a background read), and one call blocks them all.
+void holdEndingSignals() {
+  sigset_t held;
+  sigemptyset(&held);
+  for (const int signal : {SIGPIPE, SIGXFSZ, SIGTTOU, SIGTTIN}) sigaddset(&held, signal);
+  ::sigprocmask(SIG_BLOCK, &held, nullptr);
 }
 
 OtherEndHandler otherEndHandler = nullptr;
@@ -53,18 +79,7 @@ void onAbortSignal(int /*signal*/) {
 
 void recordCommandLine(int argc, char** argv) {
   occupyStandardDescriptors();
-  // A report written to a pipe that nobody reads any more must fail quietly,
-  // not end the process by a signal and take the verdict's exit status with it.
-  ::signal(SIGPIPE, SIG_IGN);
-  // The same for a result file past the file-size limit: killed there, the
-  // checker would leave the lines it got out as if they were the verdict.
-  ::signal(SIGXFSZ, SIG_IGN);
-  // Started in the background of a terminal with `stty tostop`, the checker
-  // would be stopped by its report and never finish; reading the terminal
-  // there, by its first read. Ignored, the read fails instead, and so does
-  // the check.
-  ::signal(SIGTTOU, SIG_IGN);
-  ::signal(SIGTTIN, SIG_IGN);
+  holdEndingSignals();
   argumentCount = argc;
   arguments = argv;
   commandLineRecorded = true;
