@@ -21,9 +21,13 @@ constexpr std::size_t streamBufferSize = 64 * 1024;
 // read through it.
 constexpr std::size_t pipeBufferSize = 1024 * 1024;
 
-std::array<std::uint8_t, streamBufferSize> inputBuffer;
-std::array<std::uint8_t, pipeBufferSize> outputBuffer;
-std::array<std::uint8_t, streamBufferSize> answerBuffer;
+// Each buffer starts on a page of its own, so that reading a file of up to a
+// page touches one page, never two: the first touch of a page is a fault, a
+// few microseconds of a check that takes a few hundred.
+constexpr std::size_t pageSize = 4096;
+alignas(pageSize) std::array<std::uint8_t, streamBufferSize> inputBuffer;
+alignas(pageSize) std::array<std::uint8_t, pipeBufferSize> outputBuffer;
+alignas(pageSize) std::array<std::uint8_t, streamBufferSize> answerBuffer;
 
 CheckedFiles namedFiles;
 std::array<platform::FileIdentity, 3> openedIdentities;
@@ -36,10 +40,10 @@ platform::GuardedFile guarded(StreamRole role, const char* path) {
 }  // namespace
 }  // namespace detail
 
-CheckStream inputStream{detail::inputBuffer};
-CheckStream outputStream{std::span(detail::outputBuffer).first(detail::streamBufferSize),
-                         detail::outputBuffer};
-CheckStream answerStream{detail::answerBuffer};
+constinit CheckStream inputStream{detail::inputBuffer};
+constinit CheckStream outputStream{std::span(detail::outputBuffer).first(detail::streamBufferSize),
+                                   detail::outputBuffer};
+constinit CheckStream answerStream{detail::answerBuffer};
 
 void nameCheckedFiles(const CheckedFiles& files) {
   detail::namedFiles = files;
