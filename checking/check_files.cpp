@@ -21,13 +21,16 @@ constexpr std::size_t streamBufferSize = 64 * 1024;
 // read through it.
 constexpr std::size_t pipeBufferSize = 1024 * 1024;
 
-// Each buffer starts on a page of its own, so that reading a file of up to a
-// page touches one page, never two: the first touch of a page is a fault, a
-// few microseconds of a check that takes a few hundred.
+// The input's and the output's buffers start on pages of their own, so that
+// reading a file of up to a page touches one page, never two: the first
+// touch of a page is a fault, a few microseconds of a check that takes a few
+// hundred. The answer's, mostly a few bytes, is better off on a page that
+// the check touches anyway, which is where the crater programs' link places
+// it (craters/startup_order.txt).
 constexpr std::size_t pageSize = 4096;
 alignas(pageSize) std::array<std::uint8_t, streamBufferSize> inputBuffer;
 alignas(pageSize) std::array<std::uint8_t, pipeBufferSize> outputBuffer;
-alignas(pageSize) std::array<std::uint8_t, streamBufferSize> answerBuffer;
+std::array<std::uint8_t, streamBufferSize> answerBuffer;
 
 CheckedFiles namedFiles;
 std::array<platform::FileIdentity, 3> openedIdentities;
