@@ -195,10 +195,15 @@ std::optional<std::int32_t> StreamReader::readCommonInt32(CheckStream& stream) {
   // The cursor is the byte before next_ whenever it holds a digit; after a
   // blank the token would start at next_. Nothing is consumed on the way, so
   // whatever is not taken here is left as it stood.
+  // A blank comes first, as it does between numbers; the start is chosen
+  // before the one reading of the digits, so that there is one copy of it.
   const std::uint8_t cursor = stream.cursor_;
-  if (detail::isDecimalDigit(cursor)) return readPlainDecimal(stream, stream.next_ - 1);
-  if (!detail::isBlank(cursor)) return std::nullopt;
-  return readPlainDecimal(stream, stream.next_);
+  std::size_t start = stream.next_;
+  if (!detail::isBlank(cursor)) {
+    if (!detail::isDecimalDigit(cursor)) return std::nullopt;
+    --start;
+  }
+  return readPlainDecimal(stream, start);
 }
 
 void StreamReader::skipToToken(CheckStream& stream, std::string_view expected) {
