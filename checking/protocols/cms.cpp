@@ -1,6 +1,7 @@
 // The CMS comparator protocol (task type Batch with a checker): the score on
 // standard output, the outcome and the message on standard error; a non-zero
 // exit status only for a failure of the check.
+#include <algorithm>
 #include <array>
 
 #include "checking/command_line.h"
@@ -25,13 +26,14 @@ constexpr std::uint8_t exitCheckFailed = 5;
 
 constexpr std::string_view fullScore = "1.0";
 constexpr std::string_view noScore = "0.0";
-constexpr std::string_view successOutcome = "translate:success";
-constexpr std::string_view wrongOutcome = "translate:wrong";
 constexpr std::string_view standardOutputName = "stdout";
-// Current CMS shows these lines to the contest's administrators; older ones
-// read only the first line, so this one costs nothing there.
-constexpr std::string_view adminPrefix = "ADMIN_MESSAGE: ";
-static_assert(adminPrefix.size() <= PrefixedLine::prefixCapacity);
+// The outcome's line, then the prefix of the message's line, so that both
+// lines go out in one write. Current CMS shows the second line to the
+// contest's administrators; older ones read only the first, so it costs
+// nothing there.
+constexpr std::string_view successLines = "translate:success\nADMIN_MESSAGE: ";
+constexpr std::string_view wrongLines = "translate:wrong\nADMIN_MESSAGE: ";
+static_assert(std::max(successLines.size(), wrongLines.size()) <= PrefixedLine::prefixCapacity);
 
 // CMS refuses a checker's message holding any of these characters and then
 // counts the evaluation as a failure of its own.
@@ -79,10 +81,9 @@ std::uint8_t protocol::report(const Verdict& verdict) {
                  verdict.accepted() ? detail::fullScore : detail::noScore)) {
     return detail::reportFailure(resultNotWrittenVerdict(detail::standardOutputName));
   }
-  static_cast<void>(writeLine(StandardStream::error, "",
-                              verdict.accepted() ? detail::successOutcome : detail::wrongOutcome));
-  static_cast<void>(
-      writeLine(StandardStream::error, detail::adminPrefix, detail::CmsText(verdict).view()));
+  static_cast<void>(writeLine(StandardStream::error,
+                              verdict.accepted() ? detail::successLines : detail::wrongLines,
+                              detail::CmsText(verdict).view()));
   return detail::exitJudged;
 }
 
