@@ -193,10 +193,10 @@ std::optional<std::int32_t> StreamReader::readPlainDecimal(CheckStream& stream, 
 
 std::optional<std::int32_t> StreamReader::readCommonInt32(CheckStream& stream) {
   // The cursor is the byte before next_ whenever it holds a digit; after a
-  // blank the token would start at next_. Nothing is consumed on the way, so
-  // whatever is not taken here is left as it stood.
-  // A blank comes first, as it does between numbers; the start is chosen
-  // before the one reading of the digits, so that there is one copy of it.
+  // blank the token would start at next_. The blank is tested first, as it
+  // is what lies between numbers, and the start is chosen before the one
+  // reading of the digits. Nothing is consumed on the way, so whatever is
+  // not taken here is left as it stood.
   const std::uint8_t cursor = stream.cursor_;
   std::size_t start = stream.next_;
   if (!detail::isBlank(cursor)) {
