@@ -9,8 +9,8 @@
 
 namespace {
 
-using platform::windows_console::consoleTextOf;
-using platform::windows_console::withForeground;
+using checking::detail::platform::windows_console::consoleTextOf;
+using checking::detail::platform::windows_console::withForeground;
 
 struct PaletteCase {
   int paletteIndex;

@@ -6,9 +6,9 @@
 
 namespace {
 
-using platform::OpenFailure;
-using platform::windows_files::openFailureOf;
-using platform::windows_files::readMetEnd;
+using checking::detail::platform::OpenFailure;
+using checking::detail::platform::windows_files::openFailureOf;
+using checking::detail::platform::windows_files::readMetEnd;
 
 struct OpenErrorCase {
   DWORD error;

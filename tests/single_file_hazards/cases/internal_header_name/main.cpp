@@ -2,8 +2,8 @@
 
 using namespace checking;
 
-// A name the library declares in an internal header, in namespace checking:
-// in one file the directive would put both in reach of the call.
+// A name the library declares in an internal header, under checking::detail:
+// the directive puts only the checker's own in reach of the call.
 namespace {
 long long findNonBlank(long long n) { return n + 1; }
 }  // namespace
