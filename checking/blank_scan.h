@@ -6,20 +6,7 @@
 #include <cstdint>
 
 #include "checking/char_set.h"
-
-// The vector forms this compiler can build, as macros internal to the
-// library, which no checker may test or define. AVX2 needs the processor's
-// consent at run time, so it is built one function at a time, never for the
-// whole program; SSE2 and NEON belong to every x86-64 and aarch64 processor.
-#if defined(__SSE2__)
-#define CHECKING_BLANK_SCAN_SSE2 1
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#define CHECKING_BLANK_SCAN_AVX2 1
-#endif
-#if defined(__aarch64__) && defined(__ARM_NEON)
-#define CHECKING_BLANK_SCAN_NEON 1
-#endif
+#include "checking/detail/system_headers.h"
 
 namespace checking::detail {
 

@@ -4,9 +4,9 @@
 
 #include <array>
 
+#include "checking/detail/win32.h"
 #include "platform/windows/console_text.h"
 #include "platform/windows/handles.h"
-#include "platform/windows/win32.h"
 #include "text/terminal_text.h"
 
 namespace checking::detail::platform {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/windows/win32.h"
+#include "checking/detail/win32.h"
 #include "text/terminal_text.h"
 
 namespace checking::detail::platform::windows_console {

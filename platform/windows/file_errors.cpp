@@ -2,7 +2,7 @@
 
 #include "platform/windows/file_errors.h"
 
-#include "platform/windows/win32.h"
+#include "checking/detail/win32.h"
 
 namespace checking::detail::platform::windows_files {
 

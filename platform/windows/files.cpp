@@ -7,10 +7,10 @@
 #include <cstring>
 #include <span>
 
+#include "checking/detail/win32.h"
 #include "platform/windows/file_errors.h"
 #include "platform/windows/handles.h"
 #include "platform/windows/wide_names.h"
-#include "platform/windows/win32.h"
 
 namespace checking::detail::platform {
 namespace windows_file_access {

@@ -7,8 +7,8 @@
 
 #include <string_view>
 
+#include "checking/detail/win32.h"
 #include "platform/files.h"
-#include "platform/windows/win32.h"
 
 namespace checking::detail::platform::windows_io {
 

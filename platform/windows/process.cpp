@@ -10,9 +10,9 @@
 #include <exception>
 #include <string_view>
 
+#include "checking/detail/win32.h"
 #include "platform/windows/command_line.h"
 #include "platform/windows/wide_names.h"
-#include "platform/windows/win32.h"
 
 namespace checking::detail::platform {
 namespace windows_process {

@@ -2,9 +2,9 @@
 
 #include "platform/standard_streams.h"
 
+#include "checking/detail/win32.h"
 #include "platform/files.h"
 #include "platform/windows/handles.h"
-#include "platform/windows/win32.h"
 
 namespace checking::detail::platform {
 namespace windows_standard_handles {

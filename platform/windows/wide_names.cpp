@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/windows/win32.h"
+#include "checking/detail/win32.h"
 
 namespace checking::detail::platform::windows_names {
 namespace conversion {

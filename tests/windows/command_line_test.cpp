@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "checking/detail/win32.h"
 #include "platform/windows/wide_names.h"
-#include "platform/windows/win32.h"
 // After windows.h, which it needs.
 #include <shellapi.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/windows/win32.h"
+#include "checking/detail/win32.h"
 #include "tests/support/cp866_text.h"
 
 namespace {

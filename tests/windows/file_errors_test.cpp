@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/windows/win32.h"
+#include "checking/detail/win32.h"
 
 namespace {
 
