@@ -14,7 +14,7 @@
 //   cp866("..."), BoundedText     the texts of messages
 //
 // Which judging system the verdict is reported to is chosen by the library
-// the checker links (checking::checking, checking::icpc, ...), not here.
+// the checker links (checking::classic, checking::icpc, ...), not here.
 #pragma once
 
 #include "checking/bounded_text.h"
