@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "checking/check_stream.h"
 #include "checking/numbers.h"
@@ -26,12 +27,43 @@ using testing_support::runUntilEnd;
 
 enum class Reader { int32, int16 };
 
+std::int32_t readWith(Reader reader, CheckStream& stream) {
+  return reader == Reader::int32 ? checking::readInt32(stream) : checking::readInt16(stream);
+}
+
 class TokensTest : public testing_support::StandinStreamTest {
  protected:
-  std::int32_t read(Reader reader) {
-    return reader == Reader::int32 ? checking::readInt32(stream) : checking::readInt16(stream);
-  }
+  std::int32_t read(Reader reader) { return readWith(reader, stream); }
 };
+
+// The token before a 2 and room for the in-place path, met each way a reader
+// meets one (starting the file, right after one blank, after a run of
+// blanks) through a buffer of every size up to the whole text, filled whole
+// or a few bytes a read: `read` is handed the output stream at the token.
+// Whichever path takes it, the in-place one or the token's reader, the
+// outcome must be the same.
+template <typename Read>
+void atEveryBufferEnd(const std::string& token, Reader reader, Read read) {
+  for (const std::string prefix : {"", "1 ", "1 \t\r\n "}) {
+    const std::string text = prefix + token + " 2" + std::string(12, ' ');
+    for (std::size_t bufferSize = 1; bufferSize <= text.size() + 1; ++bufferSize) {
+      for (const std::size_t readLimit : {0u, 1u, 3u}) {
+        SCOPED_TRACE(testing::Message() << "after \"" << prefix << "\", buffer " << bufferSize
+                                        << ", reads of " << readLimit);
+        standin::reset();
+        standin::limitReadSize(readLimit);
+        standin::addFile("f.txt", text);
+        std::vector<std::uint8_t> buffer(bufferSize);
+        CheckStream split{buffer};
+        split.open("f.txt", roleOutput);
+        if (!prefix.empty()) {
+          ASSERT_EQ(readWith(reader, split), 1);
+        }
+        read(split);
+      }
+    }
+  }
+}
 
 std::string notIntegerComment(const std::string& token) {
   return (cp866("Вместо") + " \"" + token + "\" " + cp866("ожидалось целое число")).substr(0, 255);
@@ -54,6 +86,16 @@ TEST_P(GoodTokens, YieldTheirValue) {
 constexpr auto i32 = Reader::int32;
 constexpr auto i16 = Reader::int16;
 
+TEST_P(GoodTokens, YieldTheirValueWhereverTheBufferEnds) {
+  const GoodToken& c = GetParam();
+  atEveryBufferEnd(c.token, c.reader, [&c](CheckStream& split) {
+    EXPECT_EQ(readWith(c.reader, split), c.value);
+    // The cursor is left right after the token, whichever path took it.
+    EXPECT_EQ(readWith(c.reader, split), 2);
+    EXPECT_TRUE(split.atEndAfterBlanks());
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Values, GoodTokens,
     testing::Values(GoodToken{"0", i32, 0}, GoodToken{"+7", i32, 7}, GoodToken{"-0", i32, 0},
@@ -67,7 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodToken{"+$10", i32, 16}, GoodToken{"-$FFFFFFFF", i32, 1},
                     GoodToken{"$00000000000000FfFfFfFf", i32, -1}, GoodToken{"-32768", i16, -32768},
                     GoodToken{"32767", i16, 32767}, GoodToken{"$FFFFFFFF", i16, -1},
-                    GoodToken{"$FFFF8000", i16, -32768}, GoodToken{"$7FFF", i16, 32767}));
+                    GoodToken{"$FFFF8000", i16, -32768}, GoodToken{"$7FFF", i16, 32767},
+                    GoodToken{"-7", i32, -7}, GoodToken{"-123456789", i32, -123456789},
+                    GoodToken{"+123456789", i32, 123456789}, GoodToken{"-000000001", i32, -1},
+                    GoodToken{"-1234567890", i32, -1234567890}, GoodToken{"-$FF", i32, -255},
+                    GoodToken{"+32767", i16, 32767}, GoodToken{"-0", i16, 0}));
 
 struct BadToken {
   std::string token;
@@ -75,7 +121,14 @@ struct BadToken {
   bool tooLarge;  // the 16-bit range message instead of the quoting one
 };
 
-class BadTokens : public TokensTest, public testing::WithParamInterface<BadToken> {};
+class BadTokens : public TokensTest, public testing::WithParamInterface<BadToken> {
+ protected:
+  static std::string expectedConsole(const BadToken& c) {
+    const std::string comment = c.tooLarge ? cp866("Слишком большое число (ожидалось Integer)")
+                                           : notIntegerComment(c.token);
+    return consoleReport(12, "PE Неверный формат вывода", comment);
+  }
+};
 
 TEST_P(BadTokens, AreAFormatErrorInTheOutput) {
   const BadToken& c = GetParam();
@@ -84,9 +137,16 @@ TEST_P(BadTokens, AreAFormatErrorInTheOutput) {
     static_cast<void>(read(c.reader));
   });
   EXPECT_EQ(end.status, 2);
-  const std::string comment =
-      c.tooLarge ? cp866("Слишком большое число (ожидалось Integer)") : notIntegerComment(c.token);
-  EXPECT_EQ(end.console, consoleReport(12, "PE Неверный формат вывода", comment));
+  EXPECT_EQ(end.console, expectedConsole(c));
+}
+
+TEST_P(BadTokens, AreRefusedAlikeWhereverTheBufferEnds) {
+  const BadToken& c = GetParam();
+  atEveryBufferEnd(c.token, c.reader, [&c](CheckStream& split) {
+    const auto end = runUntilEnd([&] { static_cast<void>(readWith(c.reader, split)); });
+    EXPECT_EQ(end.status, 2);
+    EXPECT_EQ(end.console, expectedConsole(c));
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadToken{std::string("5\0", 2), i32, false}, BadToken{"1\xff", i32, false},
         BadToken{"\xe2\xa5", i32, false}, BadToken{"\x1b[31m", i32, false},
         BadToken{"40000", i16, true}, BadToken{"-32769", i16, true}, BadToken{"32768", i16, true},
-        BadToken{"$FFFF", i16, true}, BadToken{"2147483648", i16, false}));
+        BadToken{"$FFFF", i16, true}, BadToken{"2147483648", i16, false},
+        BadToken{"-5x", i32, false}, BadToken{"-123456789x", i32, false},
+        BadToken{"-+1", i32, false}, BadToken{"+-", i32, false}, BadToken{"-\f", i32, false},
+        BadToken{"+32768", i16, true}, BadToken{"-2147483648", i16, true},
+        BadToken{"-2147483649", i16, false}));
 
 TEST_F(TokensTest, NumberLeavesTheCursorOnTheBlankAfterIt) {
   openWith("  12\r\n", roleInput);
