@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "checking/check_stream.h"
 #include "checking/numbers.h"
@@ -20,6 +19,7 @@ using checking::roleInput;
 using checking::roleOutput;
 using checking::StreamReader;
 using checking::StreamRole;
+using testing_support::atEveryBufferEnd;
 using testing_support::consoleReport;
 using testing_support::cp866;
 using testing_support::failureReport;
@@ -35,35 +35,6 @@ class TokensTest : public testing_support::StandinStreamTest {
  protected:
   std::int32_t read(Reader reader) { return readWith(reader, stream); }
 };
-
-// The token before a 2 and room for the in-place path, met each way a reader
-// meets one (starting the file, right after one blank, after a run of
-// blanks) through a buffer of every size up to the whole text, filled whole
-// or a few bytes a read: `read` is handed the output stream at the token.
-// Whichever path takes it, the in-place one or the token's reader, the
-// outcome must be the same.
-template <typename Read>
-void atEveryBufferEnd(const std::string& token, Reader reader, Read read) {
-  for (const std::string prefix : {"", "1 ", "1 \t\r\n "}) {
-    const std::string text = prefix + token + " 2" + std::string(12, ' ');
-    for (std::size_t bufferSize = 1; bufferSize <= text.size() + 1; ++bufferSize) {
-      for (const std::size_t readLimit : {0u, 1u, 3u}) {
-        SCOPED_TRACE(testing::Message() << "after \"" << prefix << "\", buffer " << bufferSize
-                                        << ", reads of " << readLimit);
-        standin::reset();
-        standin::limitReadSize(readLimit);
-        standin::addFile("f.txt", text);
-        std::vector<std::uint8_t> buffer(bufferSize);
-        CheckStream split{buffer};
-        split.open("f.txt", roleOutput);
-        if (!prefix.empty()) {
-          ASSERT_EQ(readWith(reader, split), 1);
-        }
-        read(split);
-      }
-    }
-  }
-}
 
 std::string notIntegerComment(const std::string& token) {
   return (cp866("Вместо") + " \"" + token + "\" " + cp866("ожидалось целое число")).substr(0, 255);
@@ -88,7 +59,7 @@ constexpr auto i16 = Reader::int16;
 
 TEST_P(GoodTokens, YieldTheirValueWhereverTheBufferEnds) {
   const GoodToken& c = GetParam();
-  atEveryBufferEnd(c.token, c.reader, [&c](CheckStream& split) {
+  atEveryBufferEnd(c.token, [&c](CheckStream& split) {
     EXPECT_EQ(readWith(c.reader, split), c.value);
     // The cursor is left right after the token, whichever path took it.
     EXPECT_EQ(readWith(c.reader, split), 2);
@@ -142,7 +113,7 @@ TEST_P(BadTokens, AreAFormatErrorInTheOutput) {
 
 TEST_P(BadTokens, AreRefusedAlikeWhereverTheBufferEnds) {
   const BadToken& c = GetParam();
-  atEveryBufferEnd(c.token, c.reader, [&c](CheckStream& split) {
+  atEveryBufferEnd(c.token, [&c](CheckStream& split) {
     const auto end = runUntilEnd([&] { static_cast<void>(readWith(c.reader, split)); });
     EXPECT_EQ(end.status, 2);
     EXPECT_EQ(end.console, expectedConsole(c));
