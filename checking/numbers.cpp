@@ -26,9 +26,15 @@ constexpr auto tooLargeMessage = cp866("Слишком большое число
 constexpr std::int32_t int16Min = -32768;
 constexpr std::int32_t int16Max = 32767;
 
-// Most numbers are a few decimal digits and a blank: at most this many
-// digits cannot leave the 32-bit range, so they need no overflow test.
+// Most numbers are a sign or none, a few decimal digits and a blank: at
+// most this many digits cannot leave the 32-bit range, so they need no
+// overflow test.
 constexpr std::size_t maxPlainDigits = 9;
+constexpr std::size_t maxPlainLength = 1 + maxPlainDigits;
+
+constexpr char minusSign = '-';
+constexpr char plusSign = '+';
+constexpr bool isSign(std::uint8_t c) { return c == minusSign || c == plusSign; }
 
 // The bytes a plain number is read against, tested without a table: blanks
 // and the end marker all lie below 33, so one shift of a constant tells them
@@ -42,11 +48,19 @@ constexpr std::uint64_t bitsOf(std::initializer_list<std::uint8_t> bytes) {
 constexpr std::uint64_t blankBits = bitsOf({'\t', '\n', '\r', ' '});
 constexpr std::uint64_t plainEndBits = blankBits | bitsOf({endMarker});
 
+// The signs and the digits, which start a plain number, all lie below 64.
+constexpr unsigned startBytes = 64;
+constexpr std::uint64_t plainStartBits =
+    bitsOf({plusSign, minusSign, '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'});
+
 constexpr bool isBlank(std::uint8_t c) { return c < lowBytes && ((blankBits >> c) & 1) != 0; }
 constexpr bool endsPlainNumber(std::uint8_t c) {
   return c < lowBytes && ((plainEndBits >> c) & 1) != 0;
 }
 constexpr bool isDecimalDigit(std::uint8_t c) { return unsigned(c) - unsigned{'0'} <= 9; }
+constexpr bool startsPlainNumber(std::uint8_t c) {
+  return c < startBytes && ((plainStartBits >> c) & 1) != 0;
+}
 
 // The bits must say what the library's own set of blanks says, byte by byte.
 constexpr bool blankBitsMatchBlanks() {
@@ -118,8 +132,8 @@ std::optional<Int> parseHex(std::string_view digits, bool negative) {
 template <typename Int>
 std::optional<Int> parseInteger(std::string_view token) {
   bool negative = false;
-  if (!token.empty() && (token.front() == '+' || token.front() == '-')) {
-    negative = token.front() == '-';
+  if (!token.empty() && isSign(static_cast<std::uint8_t>(token.front()))) {
+    negative = token.front() == minusSign;
     token.remove_prefix(1);
   }
   if (!token.empty() && token.front() == hexMark) return parseHex<Int>(token.substr(1), negative);
@@ -152,32 +166,45 @@ Int readIntegerToken(CheckStream& stream) {
 std::optional<std::int32_t> detail::StreamReader::readPlainDecimal(CheckStream& stream,
                                                                    std::size_t start) {
   // The longest plain token and the byte after it must lie in the buffer.
-  if (stream.filled_ - start <= detail::maxPlainDigits) return std::nullopt;
-  const std::uint8_t* const token = stream.buffer_.data() + start;
+  if (stream.filled_ - start <= detail::maxPlainLength) return std::nullopt;
+  const std::uint8_t* const data = stream.buffer_.data();
+  const std::uint8_t first = data[start];
+  // All ones after a minus, else none: the magnitude's two's complement is
+  // taken without a branch.
+  std::uint32_t negation = 0;
+  if (!detail::isDecimalDigit(first)) {
+    if (!detail::isSign(first)) return std::nullopt;
+    negation = 0u - std::uint32_t{first == detail::minusSign};
+    ++start;
+  }
+  const std::uint8_t* const digits = data + start;
   std::uint32_t value = 0;
   std::size_t length = 0;
   for (; length < detail::maxPlainDigits; ++length) {
-    const unsigned digit = token[length] - unsigned{'0'};
+    const unsigned digit = digits[length] - unsigned{'0'};
     if (digit > 9) break;
     value = value * 10 + digit;
   }
-  const std::uint8_t terminator = token[length];
+  const std::uint8_t terminator = digits[length];
+  // Anything else, a sign without a digit after it among them, is left to
+  // the token's reader.
   if (length == 0 || !detail::endsPlainNumber(terminator)) return std::nullopt;
   stream.cursor_ = terminator;
   stream.next_ = start + length + 1;
-  return static_cast<std::int32_t>(value);
+  // The conversion is modular: the negated magnitude lands on its value.
+  return static_cast<std::int32_t>((value ^ negation) - negation);
 }
 
 std::optional<std::int32_t> detail::StreamReader::readCommonInt32(CheckStream& stream) {
-  // The cursor is the byte before next_ whenever it holds a digit; after a
-  // blank the token would start at next_. The blank is tested first, as it
-  // is what lies between numbers, and the start is chosen before the one
-  // reading of the digits. Nothing is consumed on the way, so whatever is
-  // not taken here is left as it stood.
+  // The cursor is the byte before next_ whenever it holds a sign or a digit;
+  // after a blank the token would start at next_. The blank is tested first,
+  // as it is what lies between numbers, and the start is chosen before the
+  // one reading of the digits. Nothing is consumed on the way, so whatever
+  // is not taken here is left as it stood.
   const std::uint8_t cursor = stream.cursor_;
   std::size_t start = stream.next_;
   if (!detail::isBlank(cursor)) {
-    if (!detail::isDecimalDigit(cursor)) return std::nullopt;
+    if (!detail::startsPlainNumber(cursor)) return std::nullopt;
     --start;
   }
   return readPlainDecimal(stream, start);

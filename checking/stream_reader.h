@@ -44,10 +44,10 @@ class CheckStream::Reader {
                                const detail::CharSet& stop);
 
   // The common number, read in place without a call: at most one blank, then
-  // a token of at most a few decimal digits that ends with a blank or the end
-  // marker inside the buffer. Nothing for anything else, which is left as it
-  // stood for readAnyInt32. Inline, since it is the whole of reading most
-  // numbers; defined beside its callers in numbers.cpp.
+  // a token of an optional sign and at most a few decimal digits that ends
+  // with a blank or the end marker inside the buffer. Nothing for anything
+  // else, which is left as it stood for readAnyInt32. Inline, since it is the
+  // whole of reading most numbers; defined beside its callers in numbers.cpp.
   static inline std::optional<std::int32_t> readCommonInt32(CheckStream& stream);
 
   // The next integer, whatever its form and however many blanks come first;

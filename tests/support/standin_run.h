@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "checking/check_stream.h"
+#include "checking/numbers.h"
 #include "platform/standin/standin.h"
 
 namespace testing_support {
@@ -54,6 +55,37 @@ void atEverySplit(const std::string& text, Read read,
       stream.open("f.txt", checking::roleInput);
       SCOPED_TRACE(testing::Message() << "buffer " << bufferSize << ", reads of " << readLimit);
       read(stream);
+    }
+  }
+}
+
+// `token` before a 2 and room for the in-place reading path after both, met
+// each way a reader meets a token (starting the file, right after one blank,
+// after a run of blanks, a 1 read before it then) through a buffer of every
+// size up to the whole text, filled whole or a few bytes a read: `read` is
+// handed the output stream at the token. Whichever path takes the token, the
+// in-place one or the token's reader, the outcome must be the same.
+template <typename Read>
+void atEveryBufferEnd(const std::string& token, Read read) {
+  // More than the longest token the in-place path takes, with its blank.
+  const std::string room(12, ' ');
+  for (const std::string prefix : {"", "1 ", "1 \t\r\n "}) {
+    const std::string text = prefix + token + " 2" + room;
+    for (std::size_t bufferSize = 1; bufferSize <= text.size() + 1; ++bufferSize) {
+      for (const std::size_t readLimit : {0u, 1u, 3u}) {
+        SCOPED_TRACE(testing::Message() << "after \"" << prefix << "\", buffer " << bufferSize
+                                        << ", reads of " << readLimit);
+        standin::reset();
+        standin::limitReadSize(readLimit);
+        standin::addFile("f.txt", text);
+        std::vector<std::uint8_t> buffer(bufferSize);
+        checking::CheckStream stream{buffer};
+        stream.open("f.txt", checking::roleOutput);
+        if (!prefix.empty()) {
+          ASSERT_EQ(checking::readInt32(stream), 1);
+        }
+        read(stream);
+      }
     }
   }
 }

@@ -15,6 +15,7 @@ namespace {
 
 using checking::CheckStream;
 using checking::StreamRole;
+using testing_support::atEveryBufferEnd;
 using testing_support::consoleReport;
 using testing_support::cp866;
 using testing_support::failureReport;
@@ -42,6 +43,14 @@ TEST_P(GoodInt64s, YieldTheirValue) {
   EXPECT_TRUE(stream.atEnd());
 }
 
+TEST_P(GoodInt64s, YieldTheirValueWhereverTheBufferEnds) {
+  atEveryBufferEnd(GetParam().token, [](CheckStream& split) {
+    EXPECT_EQ(checking::readInt64(split), GetParam().value);
+    EXPECT_EQ(checking::readInt64(split), 2);
+    EXPECT_TRUE(split.atEndAfterBlanks());
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Values, GoodInt64s,
     testing::Values(GoodInt64{"0", 0}, GoodInt64{"-0", 0}, GoodInt64{"+7", 7},
@@ -57,9 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodInt64{"$8000000000000000", int64Min},
                     GoodInt64{"-$8000000000000000", int64Min}, GoodInt64{"$FFFFFFFFFFFFFFFF", -1},
                     GoodInt64{"-$FFFFFFFFFFFFFFFF", 1}, GoodInt64{"-$10", -16},
-                    GoodInt64{"+$aBc", 0xABC}, GoodInt64{"$0000FFFFFFFFFFFFFFFF", -1}));
+                    GoodInt64{"+$aBc", 0xABC}, GoodInt64{"$0000FFFFFFFFFFFFFFFF", -1},
+                    GoodInt64{"-123456789", -123456789}, GoodInt64{"+123456789", 123456789},
+                    GoodInt64{"-7", -7}));
 
-class BadInt64s : public Int64Test, public testing::WithParamInterface<std::string> {};
+class BadInt64s : public Int64Test, public testing::WithParamInterface<std::string> {
+ protected:
+  static std::string expectedConsole() {
+    return consoleReport(12, "PE Неверный формат вывода", notIntegerComment(GetParam()));
+  }
+};
 
 TEST_P(BadInt64s, AreAFormatErrorInTheOutput) {
   const auto end = runUntilEnd([&] {
@@ -67,8 +83,15 @@ TEST_P(BadInt64s, AreAFormatErrorInTheOutput) {
     static_cast<void>(checking::readInt64(stream));
   });
   EXPECT_EQ(end.status, 2);
-  EXPECT_EQ(end.console,
-            consoleReport(12, "PE Неверный формат вывода", notIntegerComment(GetParam())));
+  EXPECT_EQ(end.console, expectedConsole());
+}
+
+TEST_P(BadInt64s, AreRefusedAlikeWhereverTheBufferEnds) {
+  atEveryBufferEnd(GetParam(), [](CheckStream& split) {
+    const auto end = runUntilEnd([&] { static_cast<void>(checking::readInt64(split)); });
+    EXPECT_EQ(end.status, 2);
+    EXPECT_EQ(end.console, expectedConsole());
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BadInt64s,
@@ -77,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Values, BadInt64s,
                                          "99999999999999999999", "$10000000000000000",
                                          "-$10000000000000000", "$", "-", "+", "-$", "1e3", "1.0",
                                          "--1", "$-1", "$g", "0x10", "12abc", "5\f",
-                                         std::string("5\0", 2)));
+                                         std::string("5\0", 2), "-5x", "+-1"));
 
 // A number split across the buffer's end is read whole however it falls.
 TEST_F(Int64Test, NumbersAreTheSameWhateverTheBufferAndReadSizes) {

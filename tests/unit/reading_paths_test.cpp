@@ -54,7 +54,9 @@ Sample mixedNumbers() {
       {"-2147483648", -2147483647 - 1},
       {"500", 500},
       {"32767", 32767},
-      {"-$10", -16}};
+      {"-$10", -16},
+      {"-123456789", -123456789},
+      {"+7", 7}};
   const std::string blankKinds = " \t\r\n";
   for (int i = 0; i < 60; ++i) {
     const auto& [token, value] = tokens[static_cast<std::size_t>(i) % tokens.size()];
@@ -79,17 +81,19 @@ TEST_F(ReadingPaths, NumbersAreTheSameWhateverTheBufferAndReadSizes) {
                                     }
                                     EXPECT_TRUE(split.atEndAfterBlanks());
                                   },
-                                  {1, 2, 3, 7, 10, 11, 16, 64, 4096});
+                                  {1, 2, 3, 7, 10, 11, 12, 16, 64, 4096});
   }
 }
 
 // A number that starts the file, or stands right after one blank, is taken
-// with the cursor on its first digit or on the blank; both must agree with
-// the slow path wherever the buffer ends, up to a byte 26 that ends the last.
+// with the cursor on its sign or first digit or on the blank; both must agree
+// with the slow path wherever the buffer ends, up to a byte 26 that ends the
+// last.
 TEST_F(ReadingPaths, NumbersRightAfterOneBlankOrAtTheStartAreTheSameAtEveryBufferEnd) {
-  const std::string text = "57 17 0 32767\t2147483647\n8\r123456789 1234567890 -3 $A 9\x1a 4";
-  const std::vector<std::int32_t> values = {57,        17,         0,  32767, 2147483647, 8,
-                                            123456789, 1234567890, -3, 10,    9};
+  const std::string text =
+      "57 17 0 32767\t2147483647\n8\r123456789 1234567890 -3 -123456789 +5\t-0 $A 9\x1a 4";
+  const std::vector<std::int32_t> values = {
+      57, 17, 0, 32767, 2147483647, 8, 123456789, 1234567890, -3, -123456789, 5, 0, 10, 9};
   for (std::size_t bufferSize = 1; bufferSize <= text.size() + 1; ++bufferSize) {
     for (const std::size_t readLimit : {0u, 1u, 3u}) {
       standin::reset();

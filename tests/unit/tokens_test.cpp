@@ -19,6 +19,7 @@ using checking::roleInput;
 using checking::roleOutput;
 using checking::StreamRole;
 using checking::detail::StreamReader;
+using testing_support::atEveryBufferEnd;
 using testing_support::consoleReport;
 using testing_support::cp866;
 using testing_support::failureReport;
@@ -26,11 +27,13 @@ using testing_support::runUntilEnd;
 
 enum class Reader { int32, int16 };
 
+std::int32_t readWith(Reader reader, CheckStream& stream) {
+  return reader == Reader::int32 ? checking::readInt32(stream) : checking::readInt16(stream);
+}
+
 class TokensTest : public testing_support::StandinStreamTest {
  protected:
-  std::int32_t read(Reader reader) {
-    return reader == Reader::int32 ? checking::readInt32(stream) : checking::readInt16(stream);
-  }
+  std::int32_t read(Reader reader) { return readWith(reader, stream); }
 };
 
 std::string notIntegerComment(const std::string& token) {
@@ -54,6 +57,16 @@ TEST_P(GoodTokens, YieldTheirValue) {
 constexpr auto i32 = Reader::int32;
 constexpr auto i16 = Reader::int16;
 
+TEST_P(GoodTokens, YieldTheirValueWhereverTheBufferEnds) {
+  const GoodToken& c = GetParam();
+  atEveryBufferEnd(c.token, [&c](CheckStream& split) {
+    EXPECT_EQ(readWith(c.reader, split), c.value);
+    // The cursor is left right after the token, whichever path took it.
+    EXPECT_EQ(readWith(c.reader, split), 2);
+    EXPECT_TRUE(split.atEndAfterBlanks());
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Values, GoodTokens,
     testing::Values(GoodToken{"0", i32, 0}, GoodToken{"+7", i32, 7}, GoodToken{"-0", i32, 0},
@@ -67,7 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodToken{"+$10", i32, 16}, GoodToken{"-$FFFFFFFF", i32, 1},
                     GoodToken{"$00000000000000FfFfFfFf", i32, -1}, GoodToken{"-32768", i16, -32768},
                     GoodToken{"32767", i16, 32767}, GoodToken{"$FFFFFFFF", i16, -1},
-                    GoodToken{"$FFFF8000", i16, -32768}, GoodToken{"$7FFF", i16, 32767}));
+                    GoodToken{"$FFFF8000", i16, -32768}, GoodToken{"$7FFF", i16, 32767},
+                    GoodToken{"-7", i32, -7}, GoodToken{"-123456789", i32, -123456789},
+                    GoodToken{"+123456789", i32, 123456789}, GoodToken{"-000000001", i32, -1},
+                    GoodToken{"-1234567890", i32, -1234567890}, GoodToken{"-$FF", i32, -255},
+                    GoodToken{"+32767", i16, 32767}, GoodToken{"-0", i16, 0}));
 
 struct BadToken {
   std::string token;
@@ -75,7 +92,14 @@ struct BadToken {
   bool tooLarge;  // the 16-bit range message instead of the quoting one
 };
 
-class BadTokens : public TokensTest, public testing::WithParamInterface<BadToken> {};
+class BadTokens : public TokensTest, public testing::WithParamInterface<BadToken> {
+ protected:
+  static std::string expectedConsole(const BadToken& c) {
+    const std::string comment = c.tooLarge ? cp866("Слишком большое число (ожидалось Integer)")
+                                           : notIntegerComment(c.token);
+    return consoleReport(12, "PE Неверный формат вывода", comment);
+  }
+};
 
 TEST_P(BadTokens, AreAFormatErrorInTheOutput) {
   const BadToken& c = GetParam();
@@ -84,9 +108,16 @@ TEST_P(BadTokens, AreAFormatErrorInTheOutput) {
     static_cast<void>(read(c.reader));
   });
   EXPECT_EQ(end.status, 2);
-  const std::string comment =
-      c.tooLarge ? cp866("Слишком большое число (ожидалось Integer)") : notIntegerComment(c.token);
-  EXPECT_EQ(end.console, consoleReport(12, "PE Неверный формат вывода", comment));
+  EXPECT_EQ(end.console, expectedConsole(c));
+}
+
+TEST_P(BadTokens, AreRefusedAlikeWhereverTheBufferEnds) {
+  const BadToken& c = GetParam();
+  atEveryBufferEnd(c.token, [&c](CheckStream& split) {
+    const auto end = runUntilEnd([&] { static_cast<void>(readWith(c.reader, split)); });
+    EXPECT_EQ(end.status, 2);
+    EXPECT_EQ(end.console, expectedConsole(c));
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadToken{std::string("5\0", 2), i32, false}, BadToken{"1\xff", i32, false},
         BadToken{"\xe2\xa5", i32, false}, BadToken{"\x1b[31m", i32, false},
         BadToken{"40000", i16, true}, BadToken{"-32769", i16, true}, BadToken{"32768", i16, true},
-        BadToken{"$FFFF", i16, true}, BadToken{"2147483648", i16, false}));
+        BadToken{"$FFFF", i16, true}, BadToken{"2147483648", i16, false},
+        BadToken{"-5x", i32, false}, BadToken{"-123456789x", i32, false},
+        BadToken{"-+1", i32, false}, BadToken{"+-", i32, false}, BadToken{"-\f", i32, false},
+        BadToken{"+32768", i16, true}, BadToken{"-2147483648", i16, true},
+        BadToken{"-2147483649", i16, false}));
 
 TEST_F(TokensTest, NumberLeavesTheCursorOnTheBlankAfterIt) {
   openWith("  12\r\n", roleInput);
