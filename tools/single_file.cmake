@@ -40,7 +40,6 @@ if(NOT count EQUAL 1)
                       "that it includes.")
 endif()
 
-# Stops, naming the line; the words of the message are ARGN.
 # The checker's own include folders.
 set(own_include_dirs)
 foreach(folder ${INCLUDE_DIRS})
@@ -53,6 +52,7 @@ foreach(folder ${INCLUDE_DIRS})
   endforeach()
 endforeach()
 
+# Stops, naming the line; the words of the message are ARGN.
 function(refuse file number)
   string(CONCAT words ${ARGN})
   message(FATAL_ERROR "${file}:${number}: ${words}")
@@ -109,8 +109,8 @@ function(checker_text file label stack out)
     endif()
     if(NOT start_state STREQUAL "code" OR NOT may_start)
       if(line MATCHES "${one_file_hash}[ \t]*include")
-        refuse("${label}" ${number} "an include continued from the line before it, which the "
-                                  "one-file generator cannot read")
+        refuse("${label}" ${number} "an include on a line that continues a comment or a line "
+                                  "before it, which the one-file generator cannot read")
       endif()
       string(APPEND text "${line}\n")
       continue()
