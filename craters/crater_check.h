@@ -2,9 +2,19 @@
 // its one way out.
 #pragma once
 
+#include <checking/checking.h>
+
+#include "craters/answer_check.h"
+#include "craters/crater_table.h"
+
 namespace craters {
 
 // Takes main's parameters.
-[[noreturn]] void runCraterCheck(int argc, char** argv);
+[[noreturn]] inline void runCraterCheck(int argc, char** argv) {
+  checking::startup(argc, argv);
+  readCraters();
+  verifyAnswer();
+  checking::finishCheck(checking::verdictOk, "");
+}
 
 }  // namespace craters

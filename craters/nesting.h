@@ -42,10 +42,24 @@ inline constexpr std::int64_t toleranceThousandths = 1;
   return reach >= 0 && scaledSquaredDistance(squaredDistance) <= reach * reach;
 }
 
+namespace detail::nesting {
+
+// A centre difference of 16-bit values reaches 65535: its square needs more
+// than 31 bits.
+inline std::int64_t difference(std::int16_t a, std::int16_t b) { return std::int64_t{a} - b; }
+
+}  // namespace detail::nesting
+
 // The squared distance of the two craters' centres.
-std::int64_t squaredDistance(const Crater& one, const Crater& other);
+inline std::int64_t squaredDistance(const Crater& one, const Crater& other) {
+  const std::int64_t dx = detail::nesting::difference(one.x, other.x);
+  const std::int64_t dy = detail::nesting::difference(one.y, other.y);
+  return dx * dx + dy * dy;
+}
 
 // Whether `inner` lies inside `outer`, within the tolerance.
-bool encloses(const Crater& outer, const Crater& inner);
+inline bool encloses(const Crater& outer, const Crater& inner) {
+  return reachesAround(squaredDistance(outer, inner), outer.r, inner.r);
+}
 
 }  // namespace craters

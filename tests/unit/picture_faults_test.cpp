@@ -13,7 +13,8 @@
 #include "craters/crater_check.h"
 #include "craters/crater_table.h"
 #include "craters/nesting_record.h"
-#include "craters/svg_writer.h"
+#include "craters/picture/picture_protocol.h"
+#include "craters/picture/svg_writer.h"
 #include "tests/support/standin_run.h"
 
 namespace {

@@ -1,21 +1,34 @@
-#include "craters/picture_reading.h"
+// How far the contestant's output was read when its format ended the check,
+// and the token where reading stopped.
+#pragma once
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
+#include "checking/verdict.h"
 #include "craters/nesting_record.h"
-#include "craters/picture_style.h"
+#include "craters/picture/picture_style.h"
+#include "craters/picture/svg_writer.h"
 
 namespace craters::picture {
-namespace {
 
-constexpr char quote = '"';
+// A wrong format met in the answer, not before it: the output was there.
+bool readingStopped(const checking::Verdict& verdict);
+
+// The mark on one line at `baseline`; `line` is the verdict's message line,
+// whose first and last quote enclose the token, when it quotes one.
+void drawReadingMark(SvgWriter& svg, std::string_view line, double baseline);
+
+namespace detail::reading {
+
+inline constexpr char quote = '"';
 // The most of a quoted token the mark shows, so that it stays on the page.
-constexpr std::size_t longestTokenShown = 40;
+inline constexpr std::size_t longestTokenShown = 40;
 
 // The token the message quotes, between its first and its last quote; what
 // follows the first when a long token cut the closing one off.
-std::string_view quotedToken(std::string_view line) {
+inline std::string_view quotedToken(std::string_view line) {
   const std::size_t opening = line.find(quote);
   if (opening == std::string_view::npos) return {};
   const std::size_t closing = line.rfind(quote);
@@ -24,7 +37,7 @@ std::string_view quotedToken(std::string_view line) {
 }
 
 // The UTF-8 text up to its `count`th character.
-std::string_view firstCharacters(std::string_view utf8, std::size_t count) {
+inline std::string_view firstCharacters(std::string_view utf8, std::size_t count) {
   std::size_t characters = 0;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const bool starts = (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
@@ -33,13 +46,13 @@ std::string_view firstCharacters(std::string_view utf8, std::size_t count) {
   return utf8;
 }
 
-void writeQuotedToken(SvgWriter& svg, std::string_view token) {
+inline void writeQuotedToken(SvgWriter& svg, std::string_view token) {
   const std::string_view shown = firstCharacters(token, longestTokenShown);
   svg.markup(": «<tspan id=\"token\">").text(shown).markup("</tspan>");
   svg.markup(shown.size() < token.size() ? "…»" : "»");
 }
 
-void writeWhereReadingStopped(SvgWriter& svg) {
+inline void writeWhereReadingStopped(SvgWriter& svg) {
   const NestingRecord& record = nestingRecord;
   if (record.stage == NestingStage::tableRead) {
     svg.markup("Чтение вывода остановилось на числе кратеров");
@@ -57,21 +70,21 @@ void writeWhereReadingStopped(SvgWriter& svg) {
   }
 }
 
-}  // namespace
+}  // namespace detail::reading
 
-bool readingStopped(const checking::Verdict& verdict) {
+inline bool readingStopped(const checking::Verdict& verdict) {
   return verdict.code == checking::verdictWrongFormat &&
          nestingRecord.stage != NestingStage::tableUnread;
 }
 
-void drawReadingMark(SvgWriter& svg, std::string_view line, double baseline) {
+inline void drawReadingMark(SvgWriter& svg, std::string_view line, double baseline) {
   svg.markup("<text id=\"reading\" x=\"").number(plotLeft).markup("\" y=\"");
   svg.number(baseline).markup("\" font-size=\"").number(labelSize);
   svg.markup("\" font-weight=\"bold\" fill=\"").markup(failedColour);
   svg.markup("\" xml:space=\"preserve\">");
-  writeWhereReadingStopped(svg);
-  const std::string_view token = quotedToken(line);
-  if (!token.empty()) writeQuotedToken(svg, token);
+  detail::reading::writeWhereReadingStopped(svg);
+  const std::string_view token = detail::reading::quotedToken(line);
+  if (!token.empty()) detail::reading::writeQuotedToken(svg, token);
   svg.markup("</text>\n");
 }
 

@@ -1,4 +1,7 @@
-#include "craters/crater_picture.h"
+// The check as a picture: the crater table, the listed craters as the nesting
+// test saw them, and the verdict, as one self-contained SVG document (no
+// script, no reference to anything outside it).
+#pragma once
 
 #include <algorithm>
 #include <array>
@@ -7,47 +10,47 @@
 #include <string_view>
 
 #include "checking/message_line.h"
+#include "checking/verdict.h"
 #include "checking/written_file.h"
 #include "craters/crater_table.h"
 #include "craters/nesting_record.h"
-#include "craters/picture_labels.h"
-#include "craters/picture_overshoot.h"
-#include "craters/picture_plot.h"
-#include "craters/picture_reading.h"
-#include "craters/picture_style.h"
-#include "craters/picture_view.h"
-#include "craters/svg_writer.h"
+#include "craters/picture/picture_labels.h"
+#include "craters/picture/picture_overshoot.h"
+#include "craters/picture/picture_plot.h"
+#include "craters/picture/picture_reading.h"
+#include "craters/picture/picture_style.h"
+#include "craters/picture/picture_view.h"
+#include "craters/picture/svg_writer.h"
 
-// The page itself, in the picture's own namespace: a using-directive here
+// The page itself, in a namespace of the picture's own: a using-directive here
 // would reach every later file of a one-file build.
-namespace craters::picture {
-namespace {
+namespace craters::picture::detail::page {
 
 using checking::Verdict;
 
-constexpr double swatchSize = 14;
-constexpr double swatchGap = 6;
-constexpr double legendGap = 14;
+inline constexpr double swatchSize = 14;
+inline constexpr double swatchGap = 6;
+inline constexpr double legendGap = 14;
 // However thin a group's lines, its swatch is outlined this wide, so that it
 // shows on white.
-constexpr double swatchLine = 2;
-constexpr double noteDescent = 10;
+inline constexpr double swatchLine = 2;
+inline constexpr double noteDescent = 10;
 
 // The longest picture: the message line three times (the title, the verdict
 // and the token it quotes), every character escaped; each crater of a full
 // table with a cross and its number aside; and the page's own markup, under
 // 3 KiB without a crater, the overshoot and the notes included.
-constexpr std::size_t pageMarkup = 8 * 1024;
-constexpr std::size_t longestPicture =
+inline constexpr std::size_t pageMarkup = 8 * 1024;
+inline constexpr std::size_t longestPicture =
     3 * checking::MessageLine::capacity * longestEscape +
     craterCapacity * (longestCraterMarkup + longestNumberMarkup) + pageMarkup;
-constexpr std::size_t pictureCapacity = 320 * 1024;
+inline constexpr std::size_t pictureCapacity = 320 * 1024;
 static_assert(longestPicture <= pictureCapacity, "the longest picture fits its buffer");
 
 // Process-wide, as the checked files' buffers are: not on the stack.
-std::array<char, pictureCapacity> pictureBuffer;
+inline std::array<char, pictureCapacity> pictureBuffer;
 
-std::string_view colourOf(const Verdict& verdict) {
+inline std::string_view colourOf(const Verdict& verdict) {
   switch (verdict.colour) {
     case checking::palette::lightGreen:
       return passedColour;
@@ -61,7 +64,7 @@ std::string_view colourOf(const Verdict& verdict) {
 }
 
 // The verdict line shrinks to fit a long comment.
-void drawVerdict(SvgWriter& svg, const Verdict& verdict, std::string_view line) {
+inline void drawVerdict(SvgWriter& svg, const Verdict& verdict, std::string_view line) {
   const double fitting = plotSize / (characterWidth * static_cast<double>(characterCount(line)));
   svg.markup("<text id=\"verdict\" x=\"").number(plotLeft).markup("\" y=\"");
   svg.number(verdictBaseline).markup("\" font-size=\"").number(std::min(verdictSize, fitting));
@@ -69,7 +72,7 @@ void drawVerdict(SvgWriter& svg, const Verdict& verdict, std::string_view line) 
   svg.markup("\" xml:space=\"preserve\">").text(line).markup("</text>\n");
 }
 
-void writeFirstListed(SvgWriter& svg) {
+inline void writeFirstListed(SvgWriter& svg) {
   const std::int16_t first = nestingRecord.first;
   svg.markup(" · первый в списке: ").integer(first);
   if (!CraterTable::holdsRow(first)) {
@@ -82,7 +85,7 @@ void writeFirstListed(SvgWriter& svg) {
 }
 
 // What the check read before it decided, one line under the verdict.
-void drawFacts(SvgWriter& svg) {
+inline void drawFacts(SvgWriter& svg) {
   const NestingRecord& record = nestingRecord;
   svg.markup("<text id=\"facts\" x=\"").number(plotLeft).markup("\" y=\"");
   svg.number(factsBaseline).markup("\" font-size=\"").number(factsSize);
@@ -106,7 +109,7 @@ void drawFacts(SvgWriter& svg) {
 
 // Writes an entry's label after its swatch at `x`; returns where the next
 // entry starts.
-double writeLegendLabel(SvgWriter& svg, double x, std::string_view label) {
+inline double writeLegendLabel(SvgWriter& svg, double x, std::string_view label) {
   const double labelX = x + swatchSize + swatchGap;
   svg.markup("<text x=\"").number(labelX).markup("\" y=\"").number(legendBaseline);
   svg.markup("\">").text(label).markup("</text>\n");
@@ -114,7 +117,7 @@ double writeLegendLabel(SvgWriter& svg, double x, std::string_view label) {
   return labelX + labelWidth + legendGap;
 }
 
-double drawSwatch(SvgWriter& svg, double x, const Paint& paint, std::string_view label) {
+inline double drawSwatch(SvgWriter& svg, double x, const Paint& paint, std::string_view label) {
   svg.markup("<rect x=\"").number(x).markup("\" y=\"").number(legendBaseline - swatchSize + 2);
   svg.markup("\" width=\"").number(swatchSize).markup("\" height=\"").number(swatchSize);
   svg.markup("\"");
@@ -123,7 +126,7 @@ double drawSwatch(SvgWriter& svg, double x, const Paint& paint, std::string_view
   return writeLegendLabel(svg, x, label);
 }
 
-double drawPointSwatch(SvgWriter& svg, double x, std::string_view label) {
+inline double drawPointSwatch(SvgWriter& svg, double x, std::string_view label) {
   const double middle = legendBaseline - swatchSize / 2 + 2;
   svg.markup("<path d=\"M").number(x).markup(" ").number(middle).markup("h");
   svg.number(swatchSize).markup("M").number(x + swatchSize / 2).markup(" ");
@@ -132,7 +135,7 @@ double drawPointSwatch(SvgWriter& svg, double x, std::string_view label) {
   return writeLegendLabel(svg, x, label);
 }
 
-void drawLegend(SvgWriter& svg) {
+inline void drawLegend(SvgWriter& svg) {
   svg.markup("<g id=\"legend\" font-size=\"").number(labelSize).markup("\" fill=\"");
   svg.markup(inkColour).markup("\">\n");
   double x = plotLeft;
@@ -146,7 +149,7 @@ void drawLegend(SvgWriter& svg) {
 
 // The verdict and what the check read on top, the plot with the numbers and
 // the overshoot over it, the scale bar, the legend and the notes under it.
-void drawPicture(SvgWriter& svg, const Verdict& verdict) {
+inline void drawPicture(SvgWriter& svg, const Verdict& verdict) {
   const checking::MessageLine line(verdict);
   const View view = fittedView();
   const NumberLayout numbers(view);
@@ -175,14 +178,16 @@ void drawPicture(SvgWriter& svg, const Verdict& verdict) {
   svg.markup("</svg>\n");
 }
 
-}  // namespace
-}  // namespace craters::picture
+}  // namespace craters::picture::detail::page
 
 namespace craters {
 
-bool writeCraterPicture(const char* path, const checking::Verdict& verdict) {
-  SvgWriter svg(picture::pictureBuffer);
-  picture::drawPicture(svg, verdict);
+// Draws the check that ended with `verdict` into the file at `path`, as
+// checking::writeGuardedFile writes. False when the file could not be written
+// in full, or is one of the checked files; no picture is left then.
+[[nodiscard]] inline bool writeCraterPicture(const char* path, const checking::Verdict& verdict) {
+  SvgWriter svg(picture::detail::page::pictureBuffer);
+  picture::detail::page::drawPicture(svg, verdict);
   const std::string_view content = svg.content();
   return !content.empty() && checking::writeGuardedFile(path, content);
 }

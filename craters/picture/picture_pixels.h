@@ -1,9 +1,45 @@
-#include "craters/picture_pixels.h"
+// The plot's pixels as a page of boxes: which of them texts already cover.
+#pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "craters/picture/picture_style.h"
 
 namespace craters::picture {
-namespace {
+
+// A rectangle of the page, in pixels.
+struct PageBox {
+  double left;
+  double right;
+  double top;
+  double bottom;
+
+  bool insidePlot() const {
+    return left >= plotLeft && right <= plotRight && top >= plotTop && bottom <= plotBottom;
+  }
+};
+
+// The plot's pixels that texts already cover, a bit each: whether a box is
+// free costs a few words, however many numbers stand.
+class CoveredPixels {
+ public:
+  // Both take whole pixels, a box's partly covered ones too; only the part
+  // of a box inside the plot counts.
+  bool anyIn(const PageBox& box) const;
+  void cover(const PageBox& box);
+
+  static constexpr std::size_t side = static_cast<std::size_t>(plotSize);
+  static constexpr std::size_t wordBits = 64;
+  static constexpr std::size_t wordsPerRow = (side + wordBits - 1) / wordBits;
+
+ private:
+  std::array<std::uint64_t, side * wordsPerRow> bits_{};
+};
+
+namespace detail::pixels {
 
 // The whole pixels of the plot from `from` to `to` page pixels along one
 // side: [first, last).
@@ -15,7 +51,7 @@ struct PixelSpan {
 // Without floor and ceil, which are calls into the library where the
 // processor has no rounding instruction: a non-negative value's conversion
 // drops its fraction.
-PixelSpan pixelsOf(double from, double to, double plotStart) {
+inline PixelSpan pixelsOf(double from, double to, double plotStart) {
   const double side = static_cast<double>(CoveredPixels::side);
   const double first = std::clamp(from - plotStart, 0.0, side);
   const double last = std::clamp(to - plotStart, 0.0, side);
@@ -25,7 +61,7 @@ PixelSpan pixelsOf(double from, double to, double plotStart) {
 }
 
 // The bits from `from` up to `to` (exclusive) of a word.
-std::uint64_t bitsBetween(std::size_t from, std::size_t to) {
+inline std::uint64_t bitsBetween(std::size_t from, std::size_t to) {
   constexpr std::uint64_t all = ~std::uint64_t{0};
   const std::uint64_t below = to == CoveredPixels::wordBits ? all : (std::uint64_t{1} << to) - 1;
   return below & (all << from);
@@ -57,19 +93,19 @@ void forEachWord(const PageBox& box, Visit visit) {
   }
 }
 
-}  // namespace
+}  // namespace detail::pixels
 
-bool CoveredPixels::anyIn(const PageBox& box) const {
+inline bool CoveredPixels::anyIn(const PageBox& box) const {
   bool any = false;
-  forEachWord(box, [this, &any](std::size_t word, std::uint64_t mask) {
+  detail::pixels::forEachWord(box, [this, &any](std::size_t word, std::uint64_t mask) {
     any = (bits_[word] & mask) != 0;
     return !any;
   });
   return any;
 }
 
-void CoveredPixels::cover(const PageBox& box) {
-  forEachWord(box, [this](std::size_t word, std::uint64_t mask) {
+inline void CoveredPixels::cover(const PageBox& box) {
+  detail::pixels::forEachWord(box, [this](std::size_t word, std::uint64_t mask) {
     bits_[word] |= mask;
     return true;
   });

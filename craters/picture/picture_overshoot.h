@@ -1,4 +1,6 @@
-#include "craters/picture_overshoot.h"
+// The terms in which the nesting test rejected the crater that fails,
+// written beside it.
+#pragma once
 
 #include <algorithm>
 #include <cmath>
@@ -7,18 +9,26 @@
 
 #include "craters/nesting.h"
 #include "craters/nesting_record.h"
+#include "craters/picture/picture_labels.h"
+#include "craters/picture/picture_view.h"
+#include "craters/picture/svg_writer.h"
 
 namespace craters::picture {
-namespace {
 
-constexpr double overshootLineHeight = 15;
-constexpr double overshootGap = 8;
-constexpr int overshootLines = 3;
-constexpr double overshootDescent = 4;
-constexpr double haloWidth = 4;
+// Nothing when no crater failed. Keeps clear of the crater numbers in
+// `places` where it can.
+void drawOvershoot(SvgWriter& svg, const View& view, const NumberLayout& places);
+
+namespace detail::overshoot {
+
+inline constexpr double overshootLineHeight = 15;
+inline constexpr double overshootGap = 8;
+inline constexpr int overshootLines = 3;
+inline constexpr double overshootDescent = 4;
+inline constexpr double haloWidth = 4;
 
 // The nesting test's tolerance in crater units.
-constexpr double tolerance = static_cast<double>(toleranceThousandths) / thousandthsPerUnit;
+inline constexpr double tolerance = static_cast<double>(toleranceThousandths) / thousandthsPerUnit;
 
 // The terms in which the nesting test rejects the failed crater: the
 // distance of the centres d, n = dx² + dy², and the reach
@@ -86,7 +96,7 @@ class LineWidth {
   std::size_t characters_ = 0;
 };
 
-double overshootWidth(const Overshoot& overshoot) {
+inline double overshootWidth(const Overshoot& overshoot) {
   double widest = 0;
   for (int line = 0; line < overshootLines; ++line) {
     LineWidth width;
@@ -96,7 +106,7 @@ double overshootWidth(const Overshoot& overshoot) {
   return widest;
 }
 
-void writeOvershootLines(SvgWriter& svg, const Overshoot& overshoot, double x, double y) {
+inline void writeOvershootLines(SvgWriter& svg, const Overshoot& overshoot, double x, double y) {
   for (int line = 0; line < overshootLines; ++line) {
     svg.markup("<text x=\"").number(x).markup("\" y=\"").number(y + line * overshootLineHeight);
     svg.markup("\">");
@@ -107,7 +117,7 @@ void writeOvershootLines(SvgWriter& svg, const Overshoot& overshoot, double x, d
 
 enum class Anchor { start, middle, end };
 
-std::string_view nameOf(Anchor anchor) {
+inline std::string_view nameOf(Anchor anchor) {
   switch (anchor) {
     case Anchor::start:
       return "start";
@@ -138,8 +148,8 @@ struct Placement {
 // below it, the first of these inside the plot and clear of the craters'
 // numbers, else the first inside the plot; the plot's upper left corner
 // when none is.
-Placement overshootPlacement(const View& view, const Crater& failed, double width,
-                             const NumberLayout& places) {
+inline Placement overshootPlacement(const View& view, const Crater& failed, double width,
+                                    const NumberLayout& places) {
   const double x = coordinate(failed.x);
   const double y = coordinate(failed.y);
   const double radius = radiusDrawn(failed);
@@ -161,23 +171,24 @@ Placement overshootPlacement(const View& view, const Crater& failed, double widt
   return {plotLeft + overshootGap, plotTop + 2 * overshootGap, Anchor::start};
 }
 
-}  // namespace
+}  // namespace detail::overshoot
 
 // The lines twice: first as a broad halo in the background colour, then
 // over it, so that they stay legible across the circles beneath.
-void drawOvershoot(SvgWriter& svg, const View& view, const NumberLayout& places) {
+inline void drawOvershoot(SvgWriter& svg, const View& view, const NumberLayout& places) {
   if (nestingRecord.notNested == noCrater) return;
-  const Overshoot overshoot = Overshoot::of(nestingRecord);
-  const Placement at = overshootPlacement(view, craterTable.row(overshoot.failed),
-                                          overshootWidth(overshoot), places);
+  const detail::overshoot::Overshoot overshoot = detail::overshoot::Overshoot::of(nestingRecord);
+  const detail::overshoot::Placement at =
+      detail::overshoot::overshootPlacement(view, craterTable.row(overshoot.failed),
+                                            detail::overshoot::overshootWidth(overshoot), places);
   svg.markup("<g id=\"overshoot\" font-size=\"").number(labelSize).markup("\" text-anchor=\"");
-  svg.markup(nameOf(at.anchor)).markup("\">\n");
+  svg.markup(detail::overshoot::nameOf(at.anchor)).markup("\">\n");
   svg.markup("<g fill=\"").markup(backgroundColour).markup("\" stroke=\"").markup(backgroundColour);
-  svg.markup("\" stroke-width=\"").number(haloWidth);
+  svg.markup("\" stroke-width=\"").number(detail::overshoot::haloWidth);
   svg.markup("\" stroke-linejoin=\"round\">\n");
-  writeOvershootLines(svg, overshoot, at.x, at.y);
+  detail::overshoot::writeOvershootLines(svg, overshoot, at.x, at.y);
   svg.markup("</g>\n<g fill=\"").markup(failedColour).markup("\">\n");
-  writeOvershootLines(svg, overshoot, at.x, at.y);
+  detail::overshoot::writeOvershootLines(svg, overshoot, at.x, at.y);
   svg.markup("</g>\n</g>\n");
 }
 

@@ -1,4 +1,6 @@
-#include "craters/picture_plot.h"
+// The craters to scale: every row the check read, in the colour of its part
+// in the nesting test, clipped to the view.
+#pragma once
 
 #include <algorithm>
 #include <cstddef>
@@ -6,25 +8,40 @@
 #include <string_view>
 
 #include "craters/nesting_record.h"
-#include "craters/picture_labels.h"
+#include "craters/picture/picture_labels.h"
+#include "craters/picture/picture_style.h"
+#include "craters/picture/picture_view.h"
+#include "craters/picture/svg_writer.h"
 
 namespace craters::picture {
-namespace {
+
+// The most a crater adds to the plot: its circle with a title of seven
+// integers (81 bytes of markup), and a cross of seven numbers (35 bytes).
+inline constexpr std::size_t longestCraterMarkup = 81 + 7 * longestInteger + 35 + 7 * longestNumber;
+
+// The fill and outline of `paint`, its line `unitsPerPixel` wide per pixel.
+void writePaint(SvgWriter& svg, const Paint& paint, double unitsPerPixel);
+
+// The plot's background and frame, under everything drawn in it.
+void drawPlotFrame(SvgWriter& svg);
+void drawPlot(SvgWriter& svg, const View& view);
+
+namespace detail::plot {
 
 // A crater whose circle would be too small to see is marked by a cross, at
 // a width of its own however thin the circles are; it fits inside the first
 // crater's marker.
-constexpr double pointArm = 4;
-constexpr double pointLine = 1.5;
-constexpr double leastVisibleRadius = 2;
-constexpr double markerLine = 2;
-constexpr double markerHalo = 5;
+inline constexpr double pointArm = 4;
+inline constexpr double pointLine = 1.5;
+inline constexpr double leastVisibleRadius = 2;
+inline constexpr double markerLine = 2;
+inline constexpr double markerHalo = 5;
 static_assert(pointArm < firstMarkerRadius - markerHalo / 2, "a cross shows inside the marker");
 // Up to this many circles are outlined at full width (see thinning).
-constexpr double fullWidthCircles = 60;
-constexpr double thinnestLine = 0.25;
+inline constexpr double fullWidthCircles = 60;
+inline constexpr double thinnestLine = 0.25;
 
-void drawPoint(SvgWriter& svg, const View& view, const Crater& crater) {
+inline void drawPoint(SvgWriter& svg, const View& view, const Crater& crater) {
   const double arm = view.units(pointArm);
   const double x = coordinate(crater.x);
   const double y = -coordinate(crater.y);
@@ -35,7 +52,7 @@ void drawPoint(SvgWriter& svg, const View& view, const Crater& crater) {
 
 // A circle of `pixels` radius around the crater's centre, as a path: the
 // plot's circle elements are the craters themselves.
-void writeRing(SvgWriter& svg, const View& view, const Crater& crater, double pixels) {
+inline void writeRing(SvgWriter& svg, const View& view, const Crater& crater, double pixels) {
   const double radius = view.units(pixels);
   svg.markup("<path d=\"M").number(coordinate(crater.x) - radius).markup(" ");
   svg.number(-coordinate(crater.y)).markup("a").number(radius).markup(" ").number(radius);
@@ -46,7 +63,7 @@ void writeRing(SvgWriter& svg, const View& view, const Crater& crater, double pi
 // A first crater smaller than its marker gets the marker over everything:
 // a ring in the first's colour on a broad ring of the background's, open in
 // the middle, so that a crater marked at the same centre shows through.
-void drawFirstMarker(SvgWriter& svg, const View& view) {
+inline void drawFirstMarker(SvgWriter& svg, const View& view) {
   const std::int16_t first = nestingRecord.first;
   if (!firstWasRead() || !CraterTable::holdsRow(first)) return;
   const Crater& crater = craterTable.row(first);
@@ -62,7 +79,7 @@ void drawFirstMarker(SvgWriter& svg, const View& view) {
 
 // Each circle names its crater where a viewer shows an element's title, so
 // that a number left out (see NumberLayout) is still there.
-void drawCrater(SvgWriter& svg, const View& view, int row) {
+inline void drawCrater(SvgWriter& svg, const View& view, int row) {
   const Crater& crater = craterTable.row(row);
   svg.markup("<circle id=\"crater-").integer(row).markup("\" cx=\"").integer(crater.x);
   svg.markup("\" cy=\"").integer(-crater.y).markup("\" r=\"").integer(radiusDrawn(crater));
@@ -72,8 +89,8 @@ void drawCrater(SvgWriter& svg, const View& view, int row) {
   if (tiny && roleOf(row) != Role::first) drawPoint(svg, view, crater);
 }
 
-void drawRole(SvgWriter& svg, const View& view, Role role, std::string_view id, const Paint& paint,
-              double lineScale = 1) {
+inline void drawRole(SvgWriter& svg, const View& view, Role role, std::string_view id,
+                     const Paint& paint, double lineScale = 1) {
   svg.markup("<g id=\"").markup(id).markup("\"");
   writePaint(svg, paint, view.units(lineScale));
   svg.markup(">\n");
@@ -83,7 +100,7 @@ void drawRole(SvgWriter& svg, const View& view, Role role, std::string_view id, 
   svg.markup("</g>\n");
 }
 
-const Paint& paintOfFirst() {
+inline const Paint& paintOfFirst() {
   const NestingRecord& record = nestingRecord;
   const bool passed =
       CraterTable::holdsRow(record.first) && record.passed[static_cast<std::size_t>(record.first)];
@@ -93,22 +110,22 @@ const Paint& paintOfFirst() {
 // Many circles, as hundreds of nested craters are, would merge into one
 // blot at full width: the lines of the table and of the passed craters get
 // thinner as they grow in number.
-double thinning() {
+inline double thinning() {
   int circles = 0;
   for (int row = 1; row <= craterCapacity; ++row) circles += roleOf(row) != Role::absent;
   return std::clamp(fullWidthCircles / std::max(circles, 1), thinnestLine, 1.0);
 }
 
-}  // namespace
+}  // namespace detail::plot
 
-void writePaint(SvgWriter& svg, const Paint& paint, double unitsPerPixel) {
+inline void writePaint(SvgWriter& svg, const Paint& paint, double unitsPerPixel) {
   svg.markup(" fill=\"").markup(paint.fill).markup("\"");
   if (paint.fill != noFill) svg.markup(" fill-opacity=\"").markup(firstOpacity).markup("\"");
   svg.markup(" stroke=\"").markup(paint.stroke).markup("\" stroke-width=\"");
   svg.number(paint.linePixels * unitsPerPixel).markup("\"");
 }
 
-void drawPlotFrame(SvgWriter& svg) {
+inline void drawPlotFrame(SvgWriter& svg) {
   svg.markup("<rect x=\"").number(plotLeft).markup("\" y=\"").number(plotTop);
   svg.markup("\" width=\"").number(plotSize).markup("\" height=\"").number(plotSize);
   svg.markup("\" fill=\"").markup(plotColour).markup("\" stroke=\"").markup(frameColour);
@@ -117,17 +134,17 @@ void drawPlotFrame(SvgWriter& svg) {
 
 // The first crater last, filled but translucent, above the others, and its
 // marker above all.
-void drawPlot(SvgWriter& svg, const View& view) {
+inline void drawPlot(SvgWriter& svg, const View& view) {
   svg.markup("<svg x=\"").number(plotLeft).markup("\" y=\"").number(plotTop);
   svg.markup("\" width=\"").number(plotSize).markup("\" height=\"").number(plotSize);
   svg.markup("\" viewBox=\"").number(view.left).markup(" ").number(view.top).markup(" ");
   svg.number(view.side).markup(" ").number(view.side).markup("\">\n");
-  const double thinned = thinning();
-  drawRole(svg, view, Role::table, "table", tablePaint, thinned);
-  drawRole(svg, view, Role::passed, "passed", passedPaint, thinned);
-  drawRole(svg, view, Role::failed, "failed", failedPaint);
-  drawRole(svg, view, Role::first, "first", paintOfFirst());
-  drawFirstMarker(svg, view);
+  const double thinned = detail::plot::thinning();
+  detail::plot::drawRole(svg, view, Role::table, "table", tablePaint, thinned);
+  detail::plot::drawRole(svg, view, Role::passed, "passed", passedPaint, thinned);
+  detail::plot::drawRole(svg, view, Role::failed, "failed", failedPaint);
+  detail::plot::drawRole(svg, view, Role::first, "first", detail::plot::paintOfFirst());
+  detail::plot::drawFirstMarker(svg, view);
   svg.markup("</svg>\n");
 }
 
