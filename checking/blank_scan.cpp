@@ -14,17 +14,17 @@
 #include <arm_neon.h>
 #endif
 
-namespace checking::blank_scan {
-namespace {
+namespace checking::detail::blank_scan {
+namespace vectors {
 
 // Every vector form takes four vectors a round, so that the loop's test
 // stays off the critical path, then single vectors, then single bytes.
 constexpr int vectorsPerRound = 4;
 
-}  // namespace
+}  // namespace vectors
 
 #if defined(CHECKING_BLANK_SCAN_SSE2)
-namespace {
+namespace vectors {
 
 constexpr int sse2Width = 16;
 constexpr unsigned sse2AllBlank = 0xFFFF;
@@ -39,27 +39,27 @@ unsigned sse2BlankBits(const std::uint8_t* at) {
   return static_cast<unsigned>(_mm_movemask_epi8(blank));
 }
 
-}  // namespace
+}  // namespace vectors
 
 const std::uint8_t* sse2(const std::uint8_t* from, const std::uint8_t* end) {
-  constexpr int round = vectorsPerRound * sse2Width;
+  constexpr int round = vectors::vectorsPerRound * vectors::sse2Width;
   const auto firstNonBlank = [](const std::uint8_t* at, unsigned bits) {
     return at + std::countr_zero(~bits);
   };
   for (; end - from >= round; from += round) {
-    const unsigned bits0 = sse2BlankBits(from);
-    const unsigned bits1 = sse2BlankBits(from + sse2Width);
-    const unsigned bits2 = sse2BlankBits(from + 2 * sse2Width);
-    const unsigned bits3 = sse2BlankBits(from + 3 * sse2Width);
-    if ((bits0 & bits1 & bits2 & bits3) == sse2AllBlank) continue;
-    if (bits0 != sse2AllBlank) return firstNonBlank(from, bits0);
-    if (bits1 != sse2AllBlank) return firstNonBlank(from + sse2Width, bits1);
-    if (bits2 != sse2AllBlank) return firstNonBlank(from + 2 * sse2Width, bits2);
-    return firstNonBlank(from + 3 * sse2Width, bits3);
+    const unsigned bits0 = vectors::sse2BlankBits(from);
+    const unsigned bits1 = vectors::sse2BlankBits(from + vectors::sse2Width);
+    const unsigned bits2 = vectors::sse2BlankBits(from + 2 * vectors::sse2Width);
+    const unsigned bits3 = vectors::sse2BlankBits(from + 3 * vectors::sse2Width);
+    if ((bits0 & bits1 & bits2 & bits3) == vectors::sse2AllBlank) continue;
+    if (bits0 != vectors::sse2AllBlank) return firstNonBlank(from, bits0);
+    if (bits1 != vectors::sse2AllBlank) return firstNonBlank(from + vectors::sse2Width, bits1);
+    if (bits2 != vectors::sse2AllBlank) return firstNonBlank(from + 2 * vectors::sse2Width, bits2);
+    return firstNonBlank(from + 3 * vectors::sse2Width, bits3);
   }
-  for (; end - from >= sse2Width; from += sse2Width) {
-    const unsigned bits = sse2BlankBits(from);
-    if (bits != sse2AllBlank) return firstNonBlank(from, bits);
+  for (; end - from >= vectors::sse2Width; from += vectors::sse2Width) {
+    const unsigned bits = vectors::sse2BlankBits(from);
+    if (bits != vectors::sse2AllBlank) return firstNonBlank(from, bits);
   }
   return scalar(from, end);
 }
@@ -67,7 +67,7 @@ const std::uint8_t* sse2(const std::uint8_t* from, const std::uint8_t* end) {
 #endif
 
 #if defined(CHECKING_BLANK_SCAN_AVX2)
-namespace {
+namespace vectors {
 
 constexpr int avx2Width = 32;
 
@@ -96,30 +96,31 @@ constexpr int avx2Width = 32;
   return at + std::countr_zero(~bits);
 }
 
-}  // namespace
+}  // namespace vectors
 
 [[gnu::target("avx2")]] const std::uint8_t* avx2(const std::uint8_t* from,
                                                  const std::uint8_t* end) {
-  constexpr int round = vectorsPerRound * avx2Width;
-  const __m256i table = avx2BlankTable();
+  constexpr int round = vectors::vectorsPerRound * vectors::avx2Width;
+  const __m256i table = vectors::avx2BlankTable();
   for (; end - from >= round; from += round) {
-    const __m256i blank0 = avx2Blank(from, table);
-    const __m256i blank1 = avx2Blank(from + avx2Width, table);
-    const __m256i blank2 = avx2Blank(from + 2 * avx2Width, table);
-    const __m256i blank3 = avx2Blank(from + 3 * avx2Width, table);
+    const __m256i blank0 = vectors::avx2Blank(from, table);
+    const __m256i blank1 = vectors::avx2Blank(from + vectors::avx2Width, table);
+    const __m256i blank2 = vectors::avx2Blank(from + 2 * vectors::avx2Width, table);
+    const __m256i blank3 = vectors::avx2Blank(from + 3 * vectors::avx2Width, table);
     const __m256i all =
         _mm256_and_si256(_mm256_and_si256(blank0, blank1), _mm256_and_si256(blank2, blank3));
     if (_mm256_movemask_epi8(all) == -1) continue;
-    if (_mm256_movemask_epi8(blank0) != -1) return avx2FirstNonBlank(from, blank0);
-    if (_mm256_movemask_epi8(blank1) != -1) return avx2FirstNonBlank(from + avx2Width, blank1);
+    if (_mm256_movemask_epi8(blank0) != -1) return vectors::avx2FirstNonBlank(from, blank0);
+    if (_mm256_movemask_epi8(blank1) != -1)
+      return vectors::avx2FirstNonBlank(from + vectors::avx2Width, blank1);
     if (_mm256_movemask_epi8(blank2) != -1) {
-      return avx2FirstNonBlank(from + 2 * avx2Width, blank2);
+      return vectors::avx2FirstNonBlank(from + 2 * vectors::avx2Width, blank2);
     }
-    return avx2FirstNonBlank(from + 3 * avx2Width, blank3);
+    return vectors::avx2FirstNonBlank(from + 3 * vectors::avx2Width, blank3);
   }
-  for (; end - from >= avx2Width; from += avx2Width) {
-    const __m256i blank = avx2Blank(from, table);
-    if (_mm256_movemask_epi8(blank) != -1) return avx2FirstNonBlank(from, blank);
+  for (; end - from >= vectors::avx2Width; from += vectors::avx2Width) {
+    const __m256i blank = vectors::avx2Blank(from, table);
+    if (_mm256_movemask_epi8(blank) != -1) return vectors::avx2FirstNonBlank(from, blank);
   }
   return scalar(from, end);
 }
@@ -127,7 +128,7 @@ constexpr int avx2Width = 32;
 #endif
 
 #if defined(CHECKING_BLANK_SCAN_NEON)
-namespace {
+namespace vectors {
 
 constexpr int neonWidth = 16;
 
@@ -150,34 +151,37 @@ const std::uint8_t* neonFirstNonBlank(const std::uint8_t* at, uint8x16_t blank) 
   return at + std::countr_zero(bits) / bitsPerByte;
 }
 
-}  // namespace
+}  // namespace vectors
 
 const std::uint8_t* neon(const std::uint8_t* from, const std::uint8_t* end) {
-  constexpr int round = vectorsPerRound * neonWidth;
-  constexpr std::uint8_t entries[neonWidth] = {' ', 0,    0,    0, 0, 0,    0, 0,
-                                               0,   '\t', '\n', 0, 0, '\r', 0, 0};
+  constexpr int round = vectors::vectorsPerRound * vectors::neonWidth;
+  constexpr std::uint8_t entries[vectors::neonWidth] = {' ', 0,    0,    0, 0, 0,    0, 0,
+                                                        0,   '\t', '\n', 0, 0, '\r', 0, 0};
   const uint8x16_t table = vld1q_u8(entries);
   for (; end - from >= round; from += round) {
-    const uint8x16_t blank0 = neonBlank(from, table);
-    const uint8x16_t blank1 = neonBlank(from + neonWidth, table);
-    const uint8x16_t blank2 = neonBlank(from + 2 * neonWidth, table);
-    const uint8x16_t blank3 = neonBlank(from + 3 * neonWidth, table);
-    if (neonAllBlank(vandq_u8(vandq_u8(blank0, blank1), vandq_u8(blank2, blank3)))) continue;
-    if (!neonAllBlank(blank0)) return neonFirstNonBlank(from, blank0);
-    if (!neonAllBlank(blank1)) return neonFirstNonBlank(from + neonWidth, blank1);
-    if (!neonAllBlank(blank2)) return neonFirstNonBlank(from + 2 * neonWidth, blank2);
-    return neonFirstNonBlank(from + 3 * neonWidth, blank3);
+    const uint8x16_t blank0 = vectors::neonBlank(from, table);
+    const uint8x16_t blank1 = vectors::neonBlank(from + vectors::neonWidth, table);
+    const uint8x16_t blank2 = vectors::neonBlank(from + 2 * vectors::neonWidth, table);
+    const uint8x16_t blank3 = vectors::neonBlank(from + 3 * vectors::neonWidth, table);
+    if (vectors::neonAllBlank(vandq_u8(vandq_u8(blank0, blank1), vandq_u8(blank2, blank3))))
+      continue;
+    if (!vectors::neonAllBlank(blank0)) return vectors::neonFirstNonBlank(from, blank0);
+    if (!vectors::neonAllBlank(blank1))
+      return vectors::neonFirstNonBlank(from + vectors::neonWidth, blank1);
+    if (!vectors::neonAllBlank(blank2))
+      return vectors::neonFirstNonBlank(from + 2 * vectors::neonWidth, blank2);
+    return vectors::neonFirstNonBlank(from + 3 * vectors::neonWidth, blank3);
   }
-  for (; end - from >= neonWidth; from += neonWidth) {
-    const uint8x16_t blank = neonBlank(from, table);
-    if (!neonAllBlank(blank)) return neonFirstNonBlank(from, blank);
+  for (; end - from >= vectors::neonWidth; from += vectors::neonWidth) {
+    const uint8x16_t blank = vectors::neonBlank(from, table);
+    if (!vectors::neonAllBlank(blank)) return vectors::neonFirstNonBlank(from, blank);
   }
   return scalar(from, end);
 }
 
 #endif
 
-namespace {
+namespace vectors {
 
 // The widest form that every processor of this build's kind has.
 constexpr BlankScan everyProcessorsScan() {
@@ -190,19 +194,19 @@ constexpr BlankScan everyProcessorsScan() {
 #endif
 }
 
-}  // namespace
+}  // namespace vectors
 
-BlankScan chosen = everyProcessorsScan();
+BlankScan chosen = vectors::everyProcessorsScan();
 
-}  // namespace checking::blank_scan
+}  // namespace checking::detail::blank_scan
 
-namespace checking {
+namespace checking::detail {
 
 void chooseBlankScan() {
-  blank_scan::chosen = blank_scan::everyProcessorsScan();
+  blank_scan::chosen = blank_scan::vectors::everyProcessorsScan();
 #if defined(CHECKING_BLANK_SCAN_AVX2)
   if (platform::processorRunsAvx2()) blank_scan::chosen = blank_scan::avx2;
 #endif
 }
 
-}  // namespace checking
+}  // namespace checking::detail

@@ -6,21 +6,9 @@
 #include <cstdint>
 
 #include "checking/char_set.h"
+#include "checking/detail/system_headers.h"
 
-// The vector forms this compiler can build. AVX2 needs the processor's
-// consent at run time, so it is built one function at a time, never for the
-// whole program; SSE2 and NEON belong to every x86-64 and aarch64 processor.
-#if defined(__SSE2__)
-#define CHECKING_BLANK_SCAN_SSE2 1
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#define CHECKING_BLANK_SCAN_AVX2 1
-#endif
-#if defined(__aarch64__) && defined(__ARM_NEON)
-#define CHECKING_BLANK_SCAN_NEON 1
-#endif
-
-namespace checking {
+namespace checking::detail {
 
 // The first byte in [from, end) that is not a blank, or end.
 using BlankScan = const std::uint8_t* (*)(const std::uint8_t* from, const std::uint8_t* end);
@@ -64,4 +52,4 @@ inline const std::uint8_t* findNonBlank(const std::uint8_t* from, const std::uin
   return blank_scan::chosen(from, end);
 }
 
-}  // namespace checking
+}  // namespace checking::detail

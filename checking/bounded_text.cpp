@@ -15,7 +15,7 @@ BoundedText& BoundedText::appendDecimal(long long value) {
 
 BoundedText& BoundedText::appendSystemName(const char* name) {
   char converted[capacity];
-  const std::size_t length = checking_text::systemTextToCp866(
+  const std::size_t length = detail::text::systemTextToCp866(
       std::string_view(name, std::strlen(name)), converted, capacity);
   return append(std::string_view(converted, length));
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace checking {
+namespace checking::detail {
 
 class CharSet {
  public:
@@ -25,4 +25,4 @@ inline constexpr CharSet blanks{9, 10, 13, 32};
 
 inline constexpr CharSet noChars{};
 
-}  // namespace checking
+}  // namespace checking::detail

@@ -6,8 +6,7 @@
 #include <span>
 
 namespace checking {
-namespace detail {
-namespace {
+namespace detail::check_files {
 
 // A huge output costs one system call per 64 KiB, few enough to vanish
 // beside the copying, while the buffer stays small enough to live in the
@@ -40,32 +39,33 @@ platform::GuardedFile guarded(StreamRole role, const char* path) {
   return {identity, identity.kind == platform::FileIdentity::Kind::none ? path : ""};
 }
 
-}  // namespace
-}  // namespace detail
+}  // namespace detail::check_files
 
-constinit CheckStream inputStream{detail::inputBuffer};
-constinit CheckStream outputStream{std::span(detail::outputBuffer).first(detail::streamBufferSize),
-                                   detail::outputBuffer};
-constinit CheckStream answerStream{detail::answerBuffer};
+constinit CheckStream inputStream{detail::check_files::inputBuffer};
+constinit CheckStream outputStream{
+    std::span(detail::check_files::outputBuffer).first(detail::check_files::streamBufferSize),
+    detail::check_files::outputBuffer};
+constinit CheckStream answerStream{detail::check_files::answerBuffer};
 
-void nameCheckedFiles(const CheckedFiles& files) {
-  detail::namedFiles = files;
-  detail::openedIdentities = {};
+void detail::nameCheckedFiles(const CheckedFiles& files) {
+  detail::check_files::namedFiles = files;
+  detail::check_files::openedIdentities = {};
 }
 
-void keepIdentity(StreamRole role, const platform::FileIdentity& identity) {
-  detail::openedIdentities[role] = identity;
+void detail::keepIdentity(StreamRole role, const detail::platform::FileIdentity& identity) {
+  detail::check_files::openedIdentities[role] = identity;
 }
 
-std::array<platform::GuardedFile, 3> guardedCheckedFiles() {
+std::array<detail::platform::GuardedFile, 3> detail::guardedCheckedFiles() {
   return {
-      detail::guarded(roleInput, detail::namedFiles.input),
-      detail::guarded(roleOutput,
-                      detail::namedFiles.outputOnStandardInput ? "" : detail::namedFiles.output),
-      detail::guarded(roleAnswer, detail::namedFiles.answer)};
+      detail::check_files::guarded(roleInput, detail::check_files::namedFiles.input),
+      detail::check_files::guarded(roleOutput, detail::check_files::namedFiles.outputOnStandardInput
+                                                   ? ""
+                                                   : detail::check_files::namedFiles.output),
+      detail::check_files::guarded(roleAnswer, detail::check_files::namedFiles.answer)};
 }
 
-void closeCheckedFiles() {
+void detail::closeCheckedFiles() {
   inputStream.close();
   outputStream.close();
   answerStream.close();

@@ -10,8 +10,7 @@
 #include "platform/standard_streams.h"
 
 namespace checking {
-namespace detail {
-namespace {
+namespace detail::check_stream {
 
 constexpr auto missingFileMessage = cp866("Отсутствует файл ");
 constexpr auto openErrorMessage = cp866("Ошибка открытия файла ");
@@ -41,32 +40,31 @@ void endUnlessOpened(const BoundedText& name, platform::OpenFailure failure, Str
   }
 }
 
-}  // namespace
-}  // namespace detail
+}  // namespace detail::check_stream
 
 // The stream holds the platform's handle without knowing the platform.
-static_assert(std::is_same_v<platform::FileHandle, std::intptr_t>);
-static_assert(platform::noFile == -1);
+static_assert(std::is_same_v<detail::platform::FileHandle, std::intptr_t>);
+static_assert(detail::platform::noFile == -1);
 
 void CheckStream::open(const char* path, StreamRole role) {
   BoundedText name;
   name.appendSystemName(path);
-  const platform::OpenedFile opened = platform::openForReading(path);
-  keepIdentity(role, opened.identity);
+  const detail::platform::OpenedFile opened = detail::platform::openForReading(path);
+  detail::keepIdentity(role, opened.identity);
   attach(name, opened.file, role);
-  detail::endUnlessOpened(name, opened.failure, role);
+  detail::check_stream::endUnlessOpened(name, opened.failure, role);
 }
 
 void CheckStream::openStandardInput(StreamRole role) {
-  const BoundedText name(detail::standardInputName);
-  const platform::OpenedFile opened = platform::openStandardInput();
-  keepIdentity(role, opened.identity);
+  const BoundedText name(detail::check_stream::standardInputName);
+  const detail::platform::OpenedFile opened = detail::platform::openStandardInput();
+  detail::keepIdentity(role, opened.identity);
   attach(name, opened.file, role);
-  detail::endUnlessOpened(name, opened.failure, role);
+  detail::check_stream::endUnlessOpened(name, opened.failure, role);
 }
 
 void CheckStream::attach(const BoundedText& name, std::intptr_t file, StreamRole role) {
-  detail::anyStreamAttached = true;
+  detail::check_stream::anyStreamAttached = true;
   name_ = name;
   role_ = role;
   next_ = filled_ = 0;
@@ -79,14 +77,14 @@ void CheckStream::attach(const BoundedText& name, std::intptr_t file, StreamRole
 }
 
 void CheckStream::close() {
-  if (opened_) platform::closeFile(file_);
+  if (opened_) detail::platform::closeFile(file_);
   opened_ = false;
   file_ = noFile;
 }
 
 void CheckStream::streamError(ResultCode code, TextArgument message) const {
   // Every read that finds nothing ends here, so this costs the readers nothing.
-  if (!detail::anyStreamAttached) detail::failReadBeforeStartup();
+  if (!detail::check_stream::anyStreamAttached) detail::check_stream::failReadBeforeStartup();
   if (role_ == roleOutput) finishCheck(code, message);
   BoundedText blamed(message);
   blamed.append(" (").append(name_.view()).append(")");
@@ -96,18 +94,18 @@ void CheckStream::streamError(ResultCode code, TextArgument message) const {
 bool CheckStream::atEndAfterBlanks() {
   // Also the test of an accepted verdict: before startup it would find an
   // empty output and accept.
-  if (!detail::anyStreamAttached) detail::failReadBeforeStartup();
-  StreamReader::skipBlanks(*this);
+  if (!detail::check_stream::anyStreamAttached) detail::check_stream::failReadBeforeStartup();
+  detail::StreamReader::skipBlanks(*this);
   return atEnd();
 }
 
 bool CheckStream::refill() {
   // The last read filled the buffer: more is coming, perhaps much more.
   if (filled_ == buffer_.size() && pipeBufferUntried_) widenForPipe();
-  const std::ptrdiff_t count = platform::readFile(file_, buffer_.data(), buffer_.size());
+  const std::ptrdiff_t count = detail::platform::readFile(file_, buffer_.data(), buffer_.size());
   // A failed read is never taken for the end of the file: an output that
   // cannot be read must not be judged as if it had ended there.
-  if (count < 0) streamError(verdictCheckFailed, detail::readErrorMessage);
+  if (count < 0) streamError(verdictCheckFailed, detail::check_stream::readErrorMessage);
   next_ = 0;
   filled_ = static_cast<std::size_t>(count);
   return count > 0;
@@ -118,11 +116,11 @@ bool CheckStream::refill() {
 // that is no pipe is read as before.
 void CheckStream::widenForPipe() {
   pipeBufferUntried_ = false;
-  if (platform::enlargePipe(file_, pipeBuffer_.size())) buffer_ = pipeBuffer_;
+  if (detail::platform::enlargePipe(file_, pipeBuffer_.size())) buffer_ = pipeBuffer_;
 }
 
 void CheckStream::readPastEnd() const {
-  streamError(verdictCheckFailed, detail::readPastEndMessage);
+  streamError(verdictCheckFailed, detail::check_stream::readPastEndMessage);
 }
 
 }  // namespace checking

@@ -5,8 +5,7 @@
 #include "platform/process.h"
 
 namespace checking {
-namespace detail {
-namespace {
+namespace detail::command_line {
 
 constexpr auto usageIntroduction =
     cp866("Тестирующая программа должна вызываться со следующими параметрами:");
@@ -35,36 +34,39 @@ void checkCount(const CommandLineLayout& layout) {
   flagsGiven = count - layout.most;
 }
 
-}  // namespace
-}  // namespace detail
+}  // namespace detail::command_line
 
-int parameterCount() { return platform::parameterCount(); }
+int parameterCount() { return detail::platform::parameterCount(); }
 
-const char* parameter(int index) { return platform::parameter(index); }
+const char* parameter(int index) { return detail::platform::parameter(index); }
 
 void failWithUsage(std::string_view parameters) {
   BoundedText program;
   program.appendSystemName(parameter(0));
-  BoundedText usage(detail::usageIntroduction);
-  usage.append(systemLineBreak).append(detail::programName(program.view())).append(parameters);
+  BoundedText usage(detail::command_line::usageIntroduction);
+  usage.append(systemLineBreak)
+      .append(detail::command_line::programName(program.view()))
+      .append(parameters);
   Verdict verdict = checkFailure(usage.view());
-  verdict.lineBreakAt = detail::usageIntroduction.size;
+  verdict.lineBreakAt = detail::command_line::usageIntroduction.size;
   finishWithVerdict(verdict);
 }
 
 CheckedFiles readCheckedFiles(const CommandLineLayout& layout) {
-  detail::checkCount(layout);
+  detail::command_line::checkCount(layout);
   const bool onStandardInput = layout.output == outputOnStandardInput;
   return {parameter(layout.input), onStandardInput ? "" : parameter(layout.output),
           parameter(layout.answer), onStandardInput};
 }
 
-void acceptFlags() { detail::flagsAccepted = true; }
+void acceptFlags() { detail::command_line::flagsAccepted = true; }
 
-int flagCount() { return detail::flagsGiven; }
+int flagCount() { return detail::command_line::flagsGiven; }
 
 const char* flag(int index) {
-  return index >= 0 && index < detail::flagsGiven ? parameter(detail::firstFlag + index) : "";
+  return index >= 0 && index < detail::command_line::flagsGiven
+             ? parameter(detail::command_line::firstFlag + index)
+             : "";
 }
 
 }  // namespace checking

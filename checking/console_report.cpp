@@ -5,8 +5,7 @@
 #include "platform/console.h"
 
 namespace checking {
-namespace detail {
-namespace {
+namespace detail::console_report {
 
 // Every text the report shows is one bounded text or a part of one.
 static_assert(BoundedText::capacity <= platform::consoleTextCapacity);
@@ -30,31 +29,32 @@ void writeObeying(std::string_view line, std::initializer_list<std::size_t> brea
   platform::writeConsole(line.substr(shown));
 }
 
-}  // namespace
-}  // namespace detail
+}  // namespace detail::console_report
 
-void showDescription(std::uint8_t colour, std::string_view text) {
-  platform::setConsoleColour(colour);
-  platform::writeConsole(text);
+void detail::showDescription(std::uint8_t colour, std::string_view text) {
+  detail::platform::setConsoleColour(colour);
+  detail::platform::writeConsole(text);
 }
 
-void showOnConsole(const Verdict& verdict) {
-  showDescription(verdict.colour, verdict.description.view());
-  if (verdict.checkFailed()) platform::soundTone(detail::failureToneHz, detail::failureToneMs);
+void detail::showOnConsole(const Verdict& verdict) {
+  detail::showDescription(verdict.colour, verdict.description.view());
+  if (verdict.checkFailed())
+    detail::platform::soundTone(detail::console_report::failureToneHz,
+                                detail::console_report::failureToneMs);
   // One bounded text, as on the console of old: a comment of 252 characters
   // or more loses the closing blank and line end.
   const std::string_view framing = " ";
   BoundedText commentLine(framing);
   commentLine.append(verdict.comment.view()).append(framing).append(systemLineBreak);
   const std::size_t closingBreakAt = framing.size() + verdict.comment.size() + framing.size();
-  platform::setConsoleColour(palette::lightGrey);
+  detail::platform::setConsoleColour(palette::lightGrey);
   if (verdict.lineBreakAt < verdict.comment.size()) {
-    detail::writeObeying(commentLine.view(),
-                         {framing.size() + verdict.lineBreakAt, closingBreakAt});
+    detail::console_report::writeObeying(commentLine.view(),
+                                         {framing.size() + verdict.lineBreakAt, closingBreakAt});
   } else {
-    detail::writeObeying(commentLine.view(), {closingBreakAt});
+    detail::console_report::writeObeying(commentLine.view(), {closingBreakAt});
   }
-  platform::endConsoleReport();
+  detail::platform::endConsoleReport();
 }
 
 }  // namespace checking

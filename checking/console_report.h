@@ -6,7 +6,7 @@
 
 #include "checking/verdict.h"
 
-namespace checking {
+namespace checking::detail {
 
 // Shows text in a palette colour on the console.
 void showDescription(std::uint8_t colour, std::string_view text);
@@ -15,4 +15,4 @@ void showDescription(std::uint8_t colour, std::string_view text);
 // comment in light grey between blanks, and a line end.
 void showOnConsole(const Verdict& verdict);
 
-}  // namespace checking
+}  // namespace checking::detail

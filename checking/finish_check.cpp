@@ -11,8 +11,7 @@
 #include "platform/process.h"
 
 namespace checking {
-namespace detail {
-namespace {
+namespace detail::finish_check {
 
 constexpr auto noVerdictMessage = cp866("Проверка завершилась без вердикта");
 constexpr auto uncaughtMessage = cp866("Необработанное исключение");
@@ -44,34 +43,33 @@ Verdict decideVerdict(ResultCode code, std::string_view comment) {
   }
 }
 
-}  // namespace
-}  // namespace detail
+}  // namespace detail::finish_check
 
 void finishCheck(ResultCode code, TextArgument comment) {
-  finishWithVerdict(detail::decideVerdict(code, comment.view()));
+  finishWithVerdict(detail::finish_check::decideVerdict(code, comment.view()));
 }
 
 void finishWithVerdict(const Verdict& verdict) {
-  detail::verdictGiven = 1;
+  detail::finish_check::verdictGiven = 1;
   // The verdict is decided, so nothing is read any more: closing the checked
   // files before anything is written leaves their descriptors to the files
   // the report writes. Whoever they are stays known by their identities.
-  closeCheckedFiles();
-  platform::endProcess(protocol::report(verdict));
+  detail::closeCheckedFiles();
+  detail::platform::endProcess(protocol::report(verdict));
 }
 
-void failUnverdictedEnd(platform::OtherEnd end) {
-  if (detail::verdictGiven != 0) return;
+void detail::failUnverdictedEnd(detail::platform::OtherEnd end) {
+  if (detail::finish_check::verdictGiven != 0) return;
   switch (end) {
-    case platform::OtherEnd::exited:
-      finishWithVerdict(checkFailure(detail::noVerdictMessage));
-    case platform::OtherEnd::terminated:
+    case detail::platform::OtherEnd::exited:
+      finishWithVerdict(checkFailure(detail::finish_check::noVerdictMessage));
+    case detail::platform::OtherEnd::terminated:
       // std::terminate: for an uncaught exception, or called by the checker.
       if (const std::exception_ptr uncaught = std::current_exception())
-        detail::failUncaught(uncaught);
-      finishWithVerdict(checkFailure(detail::abortedMessage));
-    case platform::OtherEnd::aborted:
-      finishWithVerdict(checkFailure(detail::abortedMessage));
+        detail::finish_check::failUncaught(uncaught);
+      finishWithVerdict(checkFailure(detail::finish_check::abortedMessage));
+    case detail::platform::OtherEnd::aborted:
+      finishWithVerdict(checkFailure(detail::finish_check::abortedMessage));
   }
 }
 

@@ -12,8 +12,7 @@
 #include "checking/stream_reader.h"
 
 namespace checking {
-namespace detail {
-namespace {
+namespace detail::long_texts {
 
 constexpr auto wordTooLong = cp866("Слишком длинное слово во входном файле");
 constexpr auto lineTooLong = cp866("Слишком длинная строка во входном файле");
@@ -32,11 +31,11 @@ constexpr CharSet lineBreaks{lineFeedByte, carriageReturnByte};
   stream.streamError(verdictWrongFormat, message.view());
 }
 
-}  // namespace
-}  // namespace detail
+}  // namespace detail::long_texts
 
-std::optional<std::size_t> StreamReader::collect(CheckStream& stream, const CharSet& stop,
-                                                 std::span<char> into, std::size_t length) {
+std::optional<std::size_t> detail::StreamReader::collect(CheckStream& stream,
+                                                         const detail::CharSet& stop,
+                                                         std::span<char> into, std::size_t length) {
   while (!stream.atEnd() && !stop.contains(stream.cursor_)) {
     if (length == into.size()) return std::nullopt;
     into[length++] = static_cast<char>(stream.cursor_);
@@ -54,29 +53,33 @@ std::optional<std::size_t> StreamReader::collect(CheckStream& stream, const Char
 }
 
 std::string_view readLongToken(CheckStream& stream, std::span<char> into) {
-  StreamReader::skipBlanks(stream);
-  const std::optional<std::size_t> length = StreamReader::collect(stream, blanks, into, 0);
-  if (!length) detail::refuseLength(stream, detail::wordTooLong, into.size());
+  detail::StreamReader::skipBlanks(stream);
+  const std::optional<std::size_t> length =
+      detail::StreamReader::collect(stream, detail::blanks, into, 0);
+  if (!length)
+    detail::long_texts::refuseLength(stream, detail::long_texts::wordTooLong, into.size());
   return {into.data(), *length};
 }
 
 std::string_view readLine(CheckStream& stream, std::span<char> into) {
-  if (stream.atEnd()) refuseEnd(stream, {});
+  if (stream.atEnd()) detail::refuseEnd(stream, {});
   std::size_t length = 0;
   for (;;) {
     const std::optional<std::size_t> collected =
-        StreamReader::collect(stream, detail::lineBreaks, into, length);
-    if (!collected) detail::refuseLength(stream, detail::lineTooLong, into.size());
+        detail::StreamReader::collect(stream, detail::long_texts::lineBreaks, into, length);
+    if (!collected)
+      detail::long_texts::refuseLength(stream, detail::long_texts::lineTooLong, into.size());
     length = *collected;
-    if (stream.atEnd() || stream.advance() == detail::lineFeedByte) break;
+    if (stream.atEnd() || stream.advance() == detail::long_texts::lineFeedByte) break;
     // A carriage return was taken: with the line feed after it, it ends the
     // line; alone, it belongs to the line.
-    if (!stream.atEnd() && stream.current() == detail::lineFeedByte) {
+    if (!stream.atEnd() && stream.current() == detail::long_texts::lineFeedByte) {
       stream.advance();
       break;
     }
-    if (length == into.size()) detail::refuseLength(stream, detail::lineTooLong, into.size());
-    into[length++] = detail::carriageReturnByte;
+    if (length == into.size())
+      detail::long_texts::refuseLength(stream, detail::long_texts::lineTooLong, into.size());
+    into[length++] = detail::long_texts::carriageReturnByte;
   }
   return {into.data(), length};
 }

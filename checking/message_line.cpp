@@ -3,30 +3,28 @@
 #include "text/terminal_text.h"
 
 namespace checking {
-namespace detail {
-namespace {
+namespace detail::message_line {
 
 constexpr char blank = ' ';
 
-}  // namespace
-}  // namespace detail
+}  // namespace detail::message_line
 
 MessageLine::MessageLine(const Verdict& verdict) {
   appendShown(verdict.description.view());
   std::string_view comment = verdict.comment.view();
   if (comment.empty()) return;
-  bytes_[size_++] = detail::blank;
+  bytes_[size_++] = detail::message_line::blank;
   if (verdict.lineBreakAt < comment.size()) {
     appendShown(comment.substr(0, verdict.lineBreakAt));
-    bytes_[size_++] = detail::blank;
+    bytes_[size_++] = detail::message_line::blank;
     comment.remove_prefix(std::min(comment.size(), verdict.lineBreakAt + systemLineBreak.size()));
   }
   appendShown(comment);
 }
 
 void MessageLine::appendShown(std::string_view cp866Text) {
-  size_ += checking_text::renderForTerminal(cp866Text, checking_text::TerminalCharset::utf8,
-                                            bytes_.data() + size_);
+  size_ += detail::text::renderForTerminal(cp866Text, detail::text::TerminalCharset::utf8,
+                                           bytes_.data() + size_);
 }
 
 }  // namespace checking

@@ -16,10 +16,10 @@ PrefixedLine::PrefixedLine(std::string_view prefix, std::string_view line) {
 }
 
 bool writeLine(StandardStream stream, std::string_view prefix, std::string_view line) {
-  const platform::StandardStream platformStream = stream == StandardStream::output
-                                                      ? platform::StandardStream::output
-                                                      : platform::StandardStream::error;
-  return platform::writeStandard(platformStream, PrefixedLine(prefix, line).view());
+  const detail::platform::StandardStream platformStream =
+      stream == StandardStream::output ? detail::platform::StandardStream::output
+                                       : detail::platform::StandardStream::error;
+  return detail::platform::writeStandard(platformStream, PrefixedLine(prefix, line).view());
 }
 
 bool writeLineFile(const char* path, std::string_view line) {

@@ -16,7 +16,10 @@
 
 namespace checking {
 namespace detail {
-namespace {
+// Inline, so that the in-place number path names its helpers detail::...;
+// the library's one inline namespace, so no other file's helpers are reached
+// that way.
+inline namespace numbers {
 
 constexpr auto tooLongMessage = cp866("Слишком длинная строка во входном файле");
 constexpr auto integerExpected = cp866("ожидалось целое число");
@@ -145,16 +148,16 @@ Int readIntegerToken(CheckStream& stream) {
       stream, [&stream](std::string_view token) { return integerOf<Int>(stream, token); });
 }
 
-}  // namespace
+}  // namespace numbers
 }  // namespace detail
 
-void StreamReader::skipBlankRun(CheckStream& stream) {
-  skipRun(stream, blanks, [](const std::uint8_t* from, const std::uint8_t* end) {
-    return findNonBlank(from, end);
+void detail::StreamReader::skipBlankRun(CheckStream& stream) {
+  skipRun(stream, detail::blanks, [](const std::uint8_t* from, const std::uint8_t* end) {
+    return detail::findNonBlank(from, end);
   });
 }
 
-void StreamReader::skipChars(CheckStream& stream, const CharSet& set) {
+void detail::StreamReader::skipChars(CheckStream& stream, const detail::CharSet& set) {
   skipRun(stream, set, [&set](const std::uint8_t* from, const std::uint8_t* end) {
     // A byte 26 ends the stream even where the set holds it.
     while (from != end && *from != endMarker && set.contains(*from)) ++from;
@@ -162,18 +165,20 @@ void StreamReader::skipChars(CheckStream& stream, const CharSet& set) {
   });
 }
 
-BoundedText StreamReader::readToken(CheckStream& stream, const CharSet& skip, const CharSet& stop) {
+BoundedText detail::StreamReader::readToken(CheckStream& stream, const detail::CharSet& skip,
+                                            const detail::CharSet& stop) {
   skipChars(stream, skip);
   BoundedText token;
   while (!stream.atEnd() && !stop.contains(stream.cursor_)) {
     // A token is bounded like every text; a longer run is no token at all.
-    if (token.full()) stream.streamError(verdictWrongFormat, detail::tooLongMessage);
+    if (token.full()) stream.streamError(verdictWrongFormat, detail::numbers::tooLongMessage);
     token.append(static_cast<char>(stream.advance()));
   }
   return token;
 }
 
-std::optional<std::int32_t> StreamReader::readPlainDecimal(CheckStream& stream, std::size_t start) {
+std::optional<std::int32_t> detail::StreamReader::readPlainDecimal(CheckStream& stream,
+                                                                   std::size_t start) {
   // The longest plain token and the byte after it must lie in the buffer.
   if (stream.filled_ - start <= detail::maxPlainDigits) return std::nullopt;
   const std::uint8_t* const token = stream.buffer_.data() + start;
@@ -191,7 +196,7 @@ std::optional<std::int32_t> StreamReader::readPlainDecimal(CheckStream& stream, 
   return static_cast<std::int32_t>(value);
 }
 
-std::optional<std::int32_t> StreamReader::readCommonInt32(CheckStream& stream) {
+std::optional<std::int32_t> detail::StreamReader::readCommonInt32(CheckStream& stream) {
   // The cursor is the byte before next_ whenever it holds a digit; after a
   // blank the token would start at next_. The blank is tested first, as it
   // is what lies between numbers, and the start is chosen before the one
@@ -206,33 +211,34 @@ std::optional<std::int32_t> StreamReader::readCommonInt32(CheckStream& stream) {
   return readPlainDecimal(stream, start);
 }
 
-void StreamReader::skipToToken(CheckStream& stream, std::string_view expected) {
+void detail::StreamReader::skipToToken(CheckStream& stream, std::string_view expected) {
   skipBlanks(stream);
-  if (stream.atEnd()) refuseEnd(stream, expected);
+  if (stream.atEnd()) detail::refuseEnd(stream, expected);
 }
 
-std::int32_t StreamReader::readAnyInt32(CheckStream& stream) {
-  skipToToken(stream, detail::integerExpected);
+std::int32_t detail::StreamReader::readAnyInt32(CheckStream& stream) {
+  skipToToken(stream, detail::numbers::integerExpected);
   // The cursor now holds the token's first byte, the one before next_.
   if (const std::optional<std::int32_t> value = readPlainDecimal(stream, stream.next_ - 1)) {
     return *value;
   }
-  return detail::readIntegerToken<std::int32_t>(stream);
+  return detail::numbers::readIntegerToken<std::int32_t>(stream);
 }
 
-std::int64_t StreamReader::readAnyInt64(CheckStream& stream) {
-  skipToToken(stream, detail::integerExpected);
-  return detail::readIntegerToken<std::int64_t>(stream);
+std::int64_t detail::StreamReader::readAnyInt64(CheckStream& stream) {
+  skipToToken(stream, detail::numbers::integerExpected);
+  return detail::numbers::readIntegerToken<std::int64_t>(stream);
 }
 
-std::optional<std::string_view> StreamReader::takeTokenInPlace(CheckStream& stream) {
+std::optional<std::string_view> detail::StreamReader::takeTokenInPlace(CheckStream& stream) {
   const std::span<std::uint8_t> buffer = stream.buffer_;
   const std::size_t start = stream.next_ - 1;
   const std::size_t limit = std::min(stream.filled_, start + BoundedText::capacity + 1);
   std::size_t stop = stream.next_;
-  while (stop < limit && !blanks.contains(buffer[stop]) && buffer[stop] != endMarker) ++stop;
+  while (stop < limit && !detail::blanks.contains(buffer[stop]) && buffer[stop] != endMarker)
+    ++stop;
   if (stop - start > BoundedText::capacity)
-    stream.streamError(verdictWrongFormat, detail::tooLongMessage);
+    stream.streamError(verdictWrongFormat, detail::numbers::tooLongMessage);
   if (stop == stream.filled_) return std::nullopt;
   const std::string_view token(reinterpret_cast<const char*>(buffer.data() + start), stop - start);
   stream.cursor_ = buffer[stop];
@@ -241,34 +247,34 @@ std::optional<std::string_view> StreamReader::takeTokenInPlace(CheckStream& stre
 }
 
 std::int32_t readInt32(CheckStream& stream) {
-  if (const std::optional<std::int32_t> value = StreamReader::readCommonInt32(stream)) {
+  if (const std::optional<std::int32_t> value = detail::StreamReader::readCommonInt32(stream)) {
     return *value;
   }
-  return StreamReader::readAnyInt32(stream);
+  return detail::StreamReader::readAnyInt32(stream);
 }
 
 // Never inlined into readInt16: called there as its last act, it leaves the
 // common number's path without a stack frame.
-[[gnu::noinline]] std::int16_t StreamReader::readAnyInt16(CheckStream& stream) {
-  return detail::int16Of(stream, readAnyInt32(stream));
+[[gnu::noinline]] std::int16_t detail::StreamReader::readAnyInt16(CheckStream& stream) {
+  return detail::numbers::int16Of(stream, readAnyInt32(stream));
 }
 
 std::int16_t readInt16(CheckStream& stream) {
-  if (const std::optional<std::int32_t> value = StreamReader::readCommonInt32(stream)) {
-    return detail::int16Of(stream, *value);
+  if (const std::optional<std::int32_t> value = detail::StreamReader::readCommonInt32(stream)) {
+    return detail::numbers::int16Of(stream, *value);
   }
-  return StreamReader::readAnyInt16(stream);
+  return detail::StreamReader::readAnyInt16(stream);
 }
 
 std::int64_t readInt64(CheckStream& stream) {
-  if (const std::optional<std::int32_t> value = StreamReader::readCommonInt32(stream)) {
+  if (const std::optional<std::int32_t> value = detail::StreamReader::readCommonInt32(stream)) {
     return *value;
   }
-  return StreamReader::readAnyInt64(stream);
+  return detail::StreamReader::readAnyInt64(stream);
 }
 
 BoundedText readToken(CheckStream& stream) {
-  return StreamReader::readToken(stream, blanks, blanks);
+  return detail::StreamReader::readToken(stream, detail::blanks, detail::blanks);
 }
 
 }  // namespace checking

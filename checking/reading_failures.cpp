@@ -5,23 +5,22 @@
 #include "checking/result_code.h"
 
 namespace checking {
-namespace detail {
-namespace {
+namespace detail::reading_failures {
 
 constexpr auto insteadOfWord = cp866("Вместо");
 constexpr auto unexpectedEndMessage = cp866("Неожиданный конец файла");
 
-}  // namespace
-}  // namespace detail
+}  // namespace detail::reading_failures
 
-void refuseToken(const CheckStream& stream, std::string_view token, std::string_view expected) {
-  BoundedText message(detail::insteadOfWord);
+void detail::refuseToken(const CheckStream& stream, std::string_view token,
+                         std::string_view expected) {
+  BoundedText message(detail::reading_failures::insteadOfWord);
   message.append(" \"").append(token).append("\" ").append(expected);
   stream.streamError(verdictWrongFormat, message.view());
 }
 
-void refuseEnd(const CheckStream& stream, std::string_view expected) {
-  BoundedText message(detail::unexpectedEndMessage);
+void detail::refuseEnd(const CheckStream& stream, std::string_view expected) {
+  BoundedText message(detail::reading_failures::unexpectedEndMessage);
   if (!expected.empty()) message.append(", ").append(expected);
   stream.streamError(verdictWrongFormat, message.view());
 }

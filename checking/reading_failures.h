@@ -7,7 +7,7 @@
 
 #include "checking/check_stream.h"
 
-namespace checking {
+namespace checking::detail {
 
 // `Вместо "<token>" <expected>`: the token quoted as read, the whole message
 // bounded like any text, so a long token cuts off the message's end.
@@ -18,4 +18,4 @@ namespace checking {
 // given.
 [[noreturn]] void refuseEnd(const CheckStream& stream, std::string_view expected);
 
-}  // namespace checking
+}  // namespace checking::detail

@@ -13,8 +13,7 @@
 #include "checking/stream_reader.h"
 
 namespace checking {
-namespace detail {
-namespace {
+namespace detail::reals {
 
 constexpr auto realExpected = cp866("ожидалось вещественное число");
 
@@ -68,13 +67,12 @@ double realOf(const CheckStream& stream, std::string_view token) {
   return *value;
 }
 
-}  // namespace
-}  // namespace detail
+}  // namespace detail::reals
 
 double readReal(CheckStream& stream) {
-  StreamReader::skipToToken(stream, detail::realExpected);
-  return StreamReader::withToken(
-      stream, [&stream](std::string_view token) { return detail::realOf(stream, token); });
+  detail::StreamReader::skipToToken(stream, detail::reals::realExpected);
+  return detail::StreamReader::withToken(
+      stream, [&stream](std::string_view token) { return detail::reals::realOf(stream, token); });
 }
 
 bool realsClose(double expected, double given, double absoluteTolerance, double relativeTolerance) {

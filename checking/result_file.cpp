@@ -7,8 +7,7 @@
 #include "platform/files.h"
 
 namespace checking {
-namespace detail {
-namespace {
+namespace detail::result_file {
 
 constexpr std::string_view resultLineEnd = "\r\n";
 constexpr std::string_view numberPrefix = ".Result Number = ";
@@ -38,17 +37,17 @@ class ResultFileText {
   std::size_t size_ = 0;
 };
 
-}  // namespace
-}  // namespace detail
+}  // namespace detail::result_file
 
-FileName resultFileName;
+detail::FileName detail::resultFileName;
 
-bool writeResultFile(const char* path, const Verdict& verdict) {
-  detail::ResultFileText text;
-  text.appendLine(detail::numberPrefix, BoundedText().appendDecimal(verdict.code).view());
-  text.appendLine(detail::descriptionPrefix, verdict.description.view());
-  text.appendLine(detail::commentPrefix, verdict.comment.view());
-  return platform::writeNewFile(path, text.view(), guardedCheckedFiles());
+bool detail::writeResultFile(const char* path, const Verdict& verdict) {
+  detail::result_file::ResultFileText text;
+  text.appendLine(detail::result_file::numberPrefix,
+                  BoundedText().appendDecimal(verdict.code).view());
+  text.appendLine(detail::result_file::descriptionPrefix, verdict.description.view());
+  text.appendLine(detail::result_file::commentPrefix, verdict.comment.view());
+  return detail::platform::writeNewFile(path, text.view(), detail::guardedCheckedFiles());
 }
 
 }  // namespace checking

@@ -5,7 +5,7 @@
 #include "checking/bounded_text.h"
 #include "checking/verdict.h"
 
-namespace checking {
+namespace checking::detail {
 
 // A name from the command line: its own bytes, by which the file is opened,
 // and its CP866 text, by which messages name it.
@@ -24,4 +24,4 @@ extern FileName resultFileName;
 // left in it.
 [[nodiscard]] bool writeResultFile(const char* path, const Verdict& verdict);
 
-}  // namespace checking
+}  // namespace checking::detail

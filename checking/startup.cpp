@@ -9,12 +9,12 @@
 namespace checking {
 
 void startup(int argc, char** argv) {
-  chooseBlankScan();
-  platform::recordCommandLine(argc, argv);
+  detail::chooseBlankScan();
+  detail::platform::recordCommandLine(argc, argv);
   // From here on the process ends through a verdict, or as a failure.
-  platform::guardProcessEnd(failUnverdictedEnd);
+  detail::platform::guardProcessEnd(detail::failUnverdictedEnd);
   const CheckedFiles files = protocol::readCommandLine();
-  nameCheckedFiles(files);
+  detail::nameCheckedFiles(files);
   inputStream.open(files.input, roleInput);
   if (files.outputOnStandardInput) {
     outputStream.openStandardInput(roleOutput);

@@ -24,13 +24,13 @@ class CheckStream::Reader {
 
   // Consumes characters while they are in the set. A byte 26 ends the stream
   // even where the set holds it.
-  static void skipChars(CheckStream& stream, const CharSet& set);
+  static void skipChars(CheckStream& stream, const detail::CharSet& set);
 
   // skipChars with blanks. Numbers are mostly parted by one blank, which is
   // taken without entering the scan.
   static void skipBlanks(CheckStream& stream) {
-    if (!blanks.contains(stream.cursor_)) return;
-    if (stream.next_ < stream.filled_ && !blanks.contains(stream.buffer_[stream.next_])) {
+    if (!detail::blanks.contains(stream.cursor_)) return;
+    if (stream.next_ < stream.filled_ && !detail::blanks.contains(stream.buffer_[stream.next_])) {
       stream.cursor_ = stream.buffer_[stream.next_++];
       return;
     }
@@ -40,7 +40,8 @@ class CheckStream::Reader {
   // Skips the skip set, then collects characters up to the end or a member of
   // the stop set, which stays under the cursor. A 256th character ends the
   // check.
-  static BoundedText readToken(CheckStream& stream, const CharSet& skip, const CharSet& stop);
+  static BoundedText readToken(CheckStream& stream, const detail::CharSet& skip,
+                               const detail::CharSet& stop);
 
   // The common number, read in place without a call: at most one blank, then
   // a token of at most a few decimal digits that ends with a blank or the end
@@ -69,21 +70,21 @@ class CheckStream::Reader {
   template <typename Take>
   static auto withToken(CheckStream& stream, Take take) {
     if (const std::optional<std::string_view> token = takeTokenInPlace(stream)) return take(*token);
-    return take(readToken(stream, noChars, blanks).view());
+    return take(readToken(stream, detail::noChars, detail::blanks).view());
   }
 
   // Copies characters into `into`, from its `length`th place on, up to the
   // end or a member of the stop set, which stays under the cursor; the
   // length reached, or nothing when a character is left that does not fit.
   // A byte 26 ends the stream even where the stop set lacks it.
-  static std::optional<std::size_t> collect(CheckStream& stream, const CharSet& stop,
+  static std::optional<std::size_t> collect(CheckStream& stream, const detail::CharSet& stop,
                                             std::span<char> into, std::size_t length);
 
  private:
   // Consumes characters while they are in the set, a buffer at a time: `scan`
   // returns the first byte of a buffer range that is not in the set.
   template <typename Scan>
-  static void skipRun(CheckStream& stream, const CharSet& set, Scan scan) {
+  static void skipRun(CheckStream& stream, const detail::CharSet& set, Scan scan) {
     while (!stream.atEnd() && set.contains(stream.cursor_)) {
       const std::uint8_t* const data = stream.buffer_.data();
       const std::uint8_t* const stop = scan(data + stream.next_, data + stream.filled_);
@@ -111,6 +112,8 @@ class CheckStream::Reader {
   static void skipBlankRun(CheckStream& stream);
 };
 
+namespace detail {
 using StreamReader = CheckStream::Reader;
+}  // namespace detail
 
 }  // namespace checking

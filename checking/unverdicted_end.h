@@ -3,7 +3,7 @@
 
 #include "platform/process.h"
 
-namespace checking {
+namespace checking::detail {
 
 // Ends the check as a failure for an end of the process that came before any
 // verdict. Once a verdict is being given it returns at once, doing nothing:
@@ -11,6 +11,6 @@ namespace checking {
 // its own outcome. For an abort it runs in a signal handler, which it may do:
 // reporting allocates nothing, locks nothing and writes through the system's
 // own calls.
-void failUnverdictedEnd(platform::OtherEnd end);
+void failUnverdictedEnd(detail::platform::OtherEnd end);
 
-}  // namespace checking
+}  // namespace checking::detail

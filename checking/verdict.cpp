@@ -3,8 +3,7 @@
 #include "checking/cp866.h"
 
 namespace checking {
-namespace detail {
-namespace {
+namespace detail::verdict {
 
 constexpr auto okText = cp866("ok");
 constexpr auto wrongAnswerText = cp866("WA Неверный ответ");
@@ -35,40 +34,43 @@ Verdict partialVerdict(ResultCode code, std::string_view comment) {
   return verdict;
 }
 
-}  // namespace
-}  // namespace detail
+}  // namespace detail::verdict
 
 Verdict checkFailure(std::string_view message) {
-  return detail::makeVerdict(verdictCheckFailed, palette::lightRed, detail::checkFailedText,
-                             message);
+  return detail::verdict::makeVerdict(verdictCheckFailed, palette::lightRed,
+                                      detail::verdict::checkFailedText, message);
 }
 
 Verdict resultNotWrittenVerdict(std::string_view place) {
-  return checkFailure(BoundedText(detail::resultNotWrittenPrefix).append(place).view());
+  return checkFailure(BoundedText(detail::verdict::resultNotWrittenPrefix).append(place).view());
 }
 
 Verdict trailingDataVerdict() {
   // Light cyan, unlike the light red of other format errors, so that an
   // answer spoilt only by trailing output stands out on the console.
-  return detail::makeVerdict(verdictWrongFormat, palette::lightCyan, detail::wrongFormatText,
-                             detail::trailingDataMessage);
+  return detail::verdict::makeVerdict(verdictWrongFormat, palette::lightCyan,
+                                      detail::verdict::wrongFormatText,
+                                      detail::verdict::trailingDataMessage);
 }
 
 Verdict verdictFor(ResultCode code, std::string_view comment) {
   switch (code) {
     case verdictOk:
-      return detail::makeVerdict(code, palette::lightGreen, detail::okText, comment);
+      return detail::verdict::makeVerdict(code, palette::lightGreen, detail::verdict::okText,
+                                          comment);
     case verdictWrongAnswer:
-      return detail::makeVerdict(code, palette::lightRed, detail::wrongAnswerText, comment);
+      return detail::verdict::makeVerdict(code, palette::lightRed, detail::verdict::wrongAnswerText,
+                                          comment);
     case verdictWrongFormat:
-      return detail::makeVerdict(code, palette::lightRed, detail::wrongFormatText, comment);
+      return detail::verdict::makeVerdict(code, palette::lightRed, detail::verdict::wrongFormatText,
+                                          comment);
     case 3:
     case 4:
-      return checkFailure(detail::invalidCodeMessage);
+      return checkFailure(detail::verdict::invalidCodeMessage);
     case verdictCheckFailed:
       return checkFailure(comment);
     default:
-      return detail::partialVerdict(code, comment);
+      return detail::verdict::partialVerdict(code, comment);
   }
 }
 

@@ -6,8 +6,7 @@
 #include "checking/reading_failures.h"
 
 namespace checking {
-namespace detail {
-namespace {
+namespace detail::words {
 
 constexpr auto expectedWord = cp866("ожидалось");
 constexpr auto wordSeparator = cp866(" или ");
@@ -26,17 +25,16 @@ bool wordMatches(const BoundedText& token, std::string_view word, LetterCase let
   return letterCase == caseInsensitive ? token.equalsIgnoringAsciiCase(word) : token == word;
 }
 
-}  // namespace
-}  // namespace detail
+}  // namespace detail::words
 
 std::size_t readOneOf(CheckStream& stream, std::span<const TextArgument> words,
                       LetterCase letterCase) {
   const BoundedText token = readToken(stream);
-  if (token.empty()) refuseEnd(stream, detail::expectedWords(words).view());
+  if (token.empty()) detail::refuseEnd(stream, detail::words::expectedWords(words).view());
   for (std::size_t i = 0; i < words.size(); ++i) {
-    if (detail::wordMatches(token, words[i].view(), letterCase)) return i;
+    if (detail::words::wordMatches(token, words[i].view(), letterCase)) return i;
   }
-  refuseToken(stream, token.view(), detail::expectedWords(words).view());
+  detail::refuseToken(stream, token.view(), detail::words::expectedWords(words).view());
 }
 
 }  // namespace checking

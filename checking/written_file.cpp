@@ -6,11 +6,11 @@
 namespace checking {
 
 bool writeGuardedFile(const char* path, std::string_view content) {
-  return platform::writeNewFile(path, content, guardedCheckedFiles());
+  return detail::platform::writeNewFile(path, content, detail::guardedCheckedFiles());
 }
 
 void emptyStaleFile(const char* path) {
-  static_cast<void>(platform::emptyExistingFile(path, guardedCheckedFiles()));
+  static_cast<void>(detail::platform::emptyExistingFile(path, detail::guardedCheckedFiles()));
 }
 
 }  // namespace checking

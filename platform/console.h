@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace platform {
+namespace checking::detail::platform {
 
 // The longest text writeConsole shows at once; the rest is cut off.
 inline constexpr std::size_t consoleTextCapacity = 256;
@@ -30,4 +30,4 @@ void soundTone(unsigned frequencyHz, unsigned milliseconds);
 // colours it showed before the report.
 void endConsoleReport();
 
-}  // namespace platform
+}  // namespace checking::detail::platform

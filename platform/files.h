@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-namespace platform {
+namespace checking::detail::platform {
 
 // A descriptor on Linux, a HANDLE's value on Windows; -1 names no open file on either.
 using FileHandle = std::intptr_t;
@@ -100,4 +100,4 @@ struct GuardedFile {
 // as it is. False when nothing was emptied.
 bool emptyExistingFile(const char* path, std::span<const GuardedFile> guarded);
 
-}  // namespace platform
+}  // namespace checking::detail::platform

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace checking::detail::platform {
 
 // Called by the program entry before anything else.
 void recordCommandLine(int argc, char** argv);
@@ -31,4 +31,4 @@ using OtherEndHandler = void (*)(OtherEnd end);
 // course (an abort is still an abort).
 void guardProcessEnd(OtherEndHandler handler);
 
-}  // namespace platform
+}  // namespace checking::detail::platform

@@ -2,7 +2,7 @@
 // processor of its kind.
 #pragma once
 
-namespace platform {
+namespace checking::detail::platform {
 
 // Whether AVX2 instructions run here: the processor has them and the system
 // keeps their registers. Answered from what the process already learnt as it
@@ -11,4 +11,4 @@ namespace platform {
 // microseconds, a few per cent of an ordinary check.
 bool processorRunsAvx2();
 
-}  // namespace platform
+}  // namespace checking::detail::platform

@@ -7,7 +7,7 @@
 
 #include "platform/files.h"
 
-namespace platform {
+namespace checking::detail::platform {
 
 enum class StandardStream { output, error };
 
@@ -18,4 +18,4 @@ enum class StandardStream { output, error };
 // started with it closed: an absent stream is not an empty one.
 OpenedFile openStandardInput();
 
-}  // namespace platform
+}  // namespace checking::detail::platform

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "checking/detail/cp866_code.h"
+#include "checking/detail/text.h"
 
-namespace checking_text {
-namespace {
+namespace checking::detail::text {
+namespace system_text {
 
 bool isValidUtf8(std::string_view text) {
   while (!text.empty()) {
@@ -16,10 +16,10 @@ bool isValidUtf8(std::string_view text) {
   return true;
 }
 
-}  // namespace
+}  // namespace system_text
 
 std::size_t systemTextToCp866(std::string_view systemText, char* out, std::size_t capacity) {
-  if (!isValidUtf8(systemText)) {
+  if (!system_text::isValidUtf8(systemText)) {
     const std::size_t length = std::min(systemText.size(), capacity);
     std::copy_n(systemText.data(), length, out);
     return length;
@@ -33,4 +33,4 @@ std::size_t systemTextToCp866(std::string_view systemText, char* out, std::size_
   return length;
 }
 
-}  // namespace checking_text
+}  // namespace checking::detail::text

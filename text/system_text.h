@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <string_view>
 
-namespace checking_text {
+namespace checking::detail::text {
 
 // Writes the CP866 form of a name given in the system's character set into
 // `out` and returns its length (at most `capacity`). A valid UTF-8 name is
 // converted character by character; any other name is taken as CP866 bytes.
 std::size_t systemTextToCp866(std::string_view systemText, char* out, std::size_t capacity);
 
-}  // namespace checking_text
+}  // namespace checking::detail::text

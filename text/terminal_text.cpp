@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdint>
 
-#include "checking/detail/cp866_code.h"
+#include "checking/detail/text.h"
 
-namespace checking_text {
-namespace {
+namespace checking::detail::text {
+namespace terminal_text {
 
 constexpr std::uint8_t deleteByte = 127;
 constexpr char32_t deleteGlyph = 0x2302;
@@ -55,23 +55,25 @@ const char* firstSet(const char* lcAll, const char* lcCtype, const char* lang) {
   return "";
 }
 
-}  // namespace
+}  // namespace terminal_text
 
 char32_t shownCodePoint(std::uint8_t cp866Byte) {
-  if (cp866Byte == deleteByte) return deleteGlyph;
-  if (cp866Byte < controlGlyphs.size()) return controlGlyphs[cp866Byte];
+  if (cp866Byte == terminal_text::deleteByte) return terminal_text::deleteGlyph;
+  if (cp866Byte < terminal_text::controlGlyphs.size())
+    return terminal_text::controlGlyphs[cp866Byte];
   if (cp866Byte < 0x80) return cp866Byte;
   return cp866UpperHalf[cp866Byte - 0x80];
 }
 
 TerminalCharset terminalCharsetOf(const char* lcAll, const char* lcCtype, const char* lang) {
-  std::string_view locale = firstSet(lcAll, lcCtype, lang);
+  std::string_view locale = terminal_text::firstSet(lcAll, lcCtype, lang);
   const std::size_t dot = locale.find('.');
   if (dot == std::string_view::npos) return TerminalCharset::utf8;
   std::string_view codeset = locale.substr(dot + 1);
   codeset = codeset.substr(0, codeset.find('@'));
-  const bool cp866 = codesetIs(codeset, "cp866") || codesetIs(codeset, "ibm866") ||
-                     codesetIs(codeset, "866") || codesetIs(codeset, "csibm866");
+  const bool cp866 =
+      terminal_text::codesetIs(codeset, "cp866") || terminal_text::codesetIs(codeset, "ibm866") ||
+      terminal_text::codesetIs(codeset, "866") || terminal_text::codesetIs(codeset, "csibm866");
   return cp866 ? TerminalCharset::cp866 : TerminalCharset::utf8;
 }
 
@@ -80,12 +82,12 @@ std::size_t renderForTerminal(std::string_view cp866Text, TerminalCharset charse
   for (const char c : cp866Text) {
     const auto byte = static_cast<std::uint8_t>(c);
     if (charset == TerminalCharset::cp866) {
-      out[length++] = isControl(byte) ? cp866Unmappable : c;
+      out[length++] = terminal_text::isControl(byte) ? cp866Unmappable : c;
     } else {
-      length += encodeUtf8(shownCodePoint(byte), out + length);
+      length += terminal_text::encodeUtf8(shownCodePoint(byte), out + length);
     }
   }
   return length;
 }
 
-}  // namespace checking_text
+}  // namespace checking::detail::text

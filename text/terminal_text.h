@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "checking/detail/cp866_code.h"
+#include "checking/detail/text.h"
 
-namespace checking_text {
+namespace checking::detail::text {
 
 enum class TerminalCharset { utf8, cp866 };
 
@@ -32,4 +32,4 @@ inline constexpr std::size_t terminalBytesPerChar = utf8BytesPerCp866Char;
 // are written apart from any text.
 std::size_t renderForTerminal(std::string_view cp866Text, TerminalCharset charset, char* out);
 
-}  // namespace checking_text
+}  // namespace checking::detail::text

@@ -8,23 +8,21 @@
 #include "checking/written_file.h"
 
 namespace checking {
-namespace detail {
-namespace {
+namespace detail::classic {
 
 constexpr int resultParameter = 4;
 constexpr CommandLineLayout layout{
     .usage = " <input file> <output file> <answer file> [<result file>]", .most = resultParameter};
 
-}  // namespace
-}  // namespace detail
+}  // namespace detail::classic
 
 CheckedFiles protocol::readCommandLine() {
-  const CheckedFiles files = readCheckedFiles(detail::layout);
+  const CheckedFiles files = readCheckedFiles(detail::classic::layout);
   // Recorded before any file is opened, so that a verdict from opening (a
   // missing output) is already written to the result file.
-  resultFileName.path = parameter(detail::resultParameter);
-  resultFileName.text.clear();
-  resultFileName.text.appendSystemName(resultFileName.path);
+  detail::resultFileName.path = parameter(detail::classic::resultParameter);
+  detail::resultFileName.text.clear();
+  detail::resultFileName.text.appendSystemName(detail::resultFileName.path);
   return files;
 }
 
@@ -33,14 +31,15 @@ std::uint8_t protocol::report(const Verdict& decided) {
   // A failure of the check is never written to the result file: a judging
   // system must not take it for a verdict about the contestant, nor an
   // earlier test's verdict left there for this one's.
-  if (verdict.checkFailed() && !resultFileName.empty()) emptyStaleFile(resultFileName.path);
-  if (!verdict.checkFailed() && !resultFileName.empty()) {
+  if (verdict.checkFailed() && !detail::resultFileName.empty())
+    emptyStaleFile(detail::resultFileName.path);
+  if (!verdict.checkFailed() && !detail::resultFileName.empty()) {
     // With a result file the verdict is in the file, and the status only
     // says that the check itself succeeded.
-    if (writeResultFile(resultFileName.path, verdict)) return 0;
-    verdict = resultNotWrittenVerdict(resultFileName.text.view());
+    if (detail::writeResultFile(detail::resultFileName.path, verdict)) return 0;
+    verdict = resultNotWrittenVerdict(detail::resultFileName.text.view());
   }
-  showOnConsole(verdict);
+  detail::showOnConsole(verdict);
   return static_cast<std::uint8_t>(verdict.code);
 }
 

@@ -10,12 +10,11 @@
 #include "checking/protocol.h"
 
 namespace checking {
-namespace detail {
-namespace {
+namespace detail::cms {
 
-using checking_text::cp866Unmappable;
-using checking_text::decodeUtf8;
-using checking_text::Utf8Step;
+using text::cp866Unmappable;
+using text::decodeUtf8;
+using text::Utf8Step;
 
 // CMS names the jury's answer before the contestant's output.
 constexpr CommandLineLayout layout{
@@ -69,22 +68,22 @@ std::uint8_t reportFailure(const Verdict& verdict) {
   return exitCheckFailed;
 }
 
-}  // namespace
-}  // namespace detail
+}  // namespace detail::cms
 
-CheckedFiles protocol::readCommandLine() { return readCheckedFiles(detail::layout); }
+CheckedFiles protocol::readCommandLine() { return readCheckedFiles(detail::cms::layout); }
 
 std::uint8_t protocol::report(const Verdict& verdict) {
-  if (verdict.checkFailed()) return detail::reportFailure(verdict);
+  if (verdict.checkFailed()) return detail::cms::reportFailure(verdict);
   // The score is the verdict: one that cannot be written is no verdict.
   if (!writeLine(StandardStream::output, "",
-                 verdict.accepted() ? detail::fullScore : detail::noScore)) {
-    return detail::reportFailure(resultNotWrittenVerdict(detail::standardOutputName));
+                 verdict.accepted() ? detail::cms::fullScore : detail::cms::noScore)) {
+    return detail::cms::reportFailure(resultNotWrittenVerdict(detail::cms::standardOutputName));
   }
-  static_cast<void>(writeLine(StandardStream::error,
-                              verdict.accepted() ? detail::successLines : detail::wrongLines,
-                              detail::CmsText(verdict).view()));
-  return detail::exitJudged;
+  static_cast<void>(
+      writeLine(StandardStream::error,
+                verdict.accepted() ? detail::cms::successLines : detail::cms::wrongLines,
+                detail::cms::CmsText(verdict).view()));
+  return detail::cms::exitJudged;
 }
 
 }  // namespace checking

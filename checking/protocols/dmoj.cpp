@@ -5,8 +5,7 @@
 #include "checking/protocol.h"
 
 namespace checking {
-namespace detail {
-namespace {
+namespace detail::dmoj {
 
 constexpr CommandLineLayout layout{.usage = " <input file> <output file> <answer file>"};
 
@@ -14,21 +13,20 @@ constexpr std::uint8_t exitAccepted = 0;
 constexpr std::uint8_t exitWrongAnswer = 1;
 constexpr std::uint8_t exitCheckFailed = 5;
 
-}  // namespace
-}  // namespace detail
+}  // namespace detail::dmoj
 
-CheckedFiles protocol::readCommandLine() { return readCheckedFiles(detail::layout); }
+CheckedFiles protocol::readCommandLine() { return readCheckedFiles(detail::dmoj::layout); }
 
 std::uint8_t protocol::report(const Verdict& verdict) {
   const MessageLine line(verdict);
   if (verdict.checkFailed()) {
     static_cast<void>(writeLine(StandardStream::error, "", line.view()));
-    return detail::exitCheckFailed;
+    return detail::dmoj::exitCheckFailed;
   }
   // DMOJ decodes the feedback strictly; the line is UTF-8 whatever bytes the
   // names and tokens held. The exit status alone carries the verdict.
   static_cast<void>(writeLine(StandardStream::output, "", line.view()));
-  return verdict.accepted() ? detail::exitAccepted : detail::exitWrongAnswer;
+  return verdict.accepted() ? detail::dmoj::exitAccepted : detail::dmoj::exitWrongAnswer;
 }
 
 }  // namespace checking

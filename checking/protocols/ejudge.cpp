@@ -5,8 +5,7 @@
 #include "checking/protocol.h"
 
 namespace checking {
-namespace detail {
-namespace {
+namespace detail::ejudge {
 
 // The fourth parameter, ejudge's info file, is neither read nor written.
 constexpr CommandLineLayout layout{
@@ -25,16 +24,15 @@ std::uint8_t exitStatusOf(const Verdict& verdict) {
   return verdict.code == verdictWrongFormat ? exitPresentationError : exitWrongAnswer;
 }
 
-}  // namespace
-}  // namespace detail
+}  // namespace detail::ejudge
 
-CheckedFiles protocol::readCommandLine() { return readCheckedFiles(detail::layout); }
+CheckedFiles protocol::readCommandLine() { return readCheckedFiles(detail::ejudge::layout); }
 
 std::uint8_t protocol::report(const Verdict& verdict) {
   // The exit status carries the verdict; a message that cannot be written
   // changes nothing ejudge acts on.
   static_cast<void>(writeLine(StandardStream::error, "", MessageLine(verdict).view()));
-  return detail::exitStatusOf(verdict);
+  return detail::ejudge::exitStatusOf(verdict);
 }
 
 }  // namespace checking

@@ -10,8 +10,7 @@
 #include "checking/written_file.h"
 
 namespace checking {
-namespace detail {
-namespace {
+namespace detail::icpc {
 
 constexpr int feedbackParameter = 3;
 // The package format passes the problem's validator flags after the
@@ -70,25 +69,26 @@ std::uint8_t reportFailure(const Verdict& verdict) {
   return exitJudgeError;
 }
 
-}  // namespace
-}  // namespace detail
+}  // namespace detail::icpc
 
 CheckedFiles protocol::readCommandLine() {
-  const CheckedFiles files = readCheckedFiles(detail::layout);
-  detail::feedbackDirectory = parameter(detail::feedbackParameter);
+  const CheckedFiles files = readCheckedFiles(detail::icpc::layout);
+  detail::icpc::feedbackDirectory = parameter(detail::icpc::feedbackParameter);
   return files;
 }
 
 std::uint8_t protocol::report(const Verdict& verdict) {
-  if (verdict.checkFailed()) return detail::reportFailure(verdict);
-  const detail::FeedbackPath messageFile(detail::feedbackDirectory, detail::messageFileName);
+  if (verdict.checkFailed()) return detail::icpc::reportFailure(verdict);
+  const detail::icpc::FeedbackPath messageFile(detail::icpc::feedbackDirectory,
+                                               detail::icpc::messageFileName);
   if (messageFile.named() && writeLineFile(messageFile.path(), MessageLine(verdict).view())) {
-    return verdict.accepted() ? detail::exitAccepted : detail::exitRejected;
+    return verdict.accepted() ? detail::icpc::exitAccepted : detail::icpc::exitRejected;
   }
   // A verdict whose message cannot be left must not pass for one.
   BoundedText place;
-  place.appendSystemName(messageFile.named() ? messageFile.path() : detail::feedbackDirectory);
-  return detail::reportFailure(resultNotWrittenVerdict(place.view()));
+  place.appendSystemName(messageFile.named() ? messageFile.path()
+                                             : detail::icpc::feedbackDirectory);
+  return detail::icpc::reportFailure(resultNotWrittenVerdict(place.view()));
 }
 
 }  // namespace checking

@@ -1,3 +1,5 @@
+#if !defined(_WIN32)
+
 #include "platform/console.h"
 
 #include <fcntl.h>
@@ -13,13 +15,13 @@
 #include "platform/linux/descriptors.h"
 #include "text/terminal_text.h"
 
-namespace platform {
-namespace {
+namespace checking::detail::platform {
+namespace linux_console {
 
-using checking_text::renderForTerminal;
-using checking_text::terminalBytesPerChar;
-using checking_text::TerminalCharset;
-using checking_text::terminalCharsetOf;
+using detail::text::renderForTerminal;
+using detail::text::terminalBytesPerChar;
+using detail::text::TerminalCharset;
+using detail::text::terminalCharsetOf;
 
 constexpr char bell = '\a';
 
@@ -105,43 +107,47 @@ constexpr std::uint8_t brightPaletteStart = 8;
 constexpr std::uint8_t consoleTextColour = 7;
 constexpr std::string_view defaultForeground = "\x1b[39m";
 
-}  // namespace
+}  // namespace linux_console
 
 void setConsoleColour(std::uint8_t paletteIndex) {
-  if (!destination().colour) return;
-  if (paletteIndex == consoleTextColour) {
-    writeToConsole(defaultForeground);
+  if (!linux_console::destination().colour) return;
+  if (paletteIndex == linux_console::consoleTextColour) {
+    linux_console::writeToConsole(linux_console::defaultForeground);
     return;
   }
-  const bool bright = paletteIndex >= brightPaletteStart;
-  const char sequence[] = {'\x1b', '[', bright ? '9' : '3',
-                           ansiColourOfPalette[paletteIndex % brightPaletteStart], 'm'};
-  writeToConsole(std::string_view(sequence, sizeof sequence));
+  const bool bright = paletteIndex >= linux_console::brightPaletteStart;
+  const char sequence[] = {
+      '\x1b', '[', bright ? '9' : '3',
+      linux_console::ansiColourOfPalette[paletteIndex % linux_console::brightPaletteStart], 'm'};
+  linux_console::writeToConsole(std::string_view(sequence, sizeof sequence));
 }
 
 void writeConsole(std::string_view cp866Text) {
-  std::array<char, consoleTextCapacity * terminalBytesPerChar> rendered;
+  std::array<char, consoleTextCapacity * text::terminalBytesPerChar> rendered;
   cp866Text = cp866Text.substr(0, consoleTextCapacity);
-  writeToConsole(std::string_view(
-      rendered.data(), renderForTerminal(cp866Text, destination().charset, rendered.data())));
+  linux_console::writeToConsole(std::string_view(
+      rendered.data(),
+      text::renderForTerminal(cp866Text, linux_console::destination().charset, rendered.data())));
 }
 
-void writeConsoleLineEnd(std::string_view lineEnd) { writeToConsole(lineEnd); }
+void writeConsoleLineEnd(std::string_view lineEnd) { linux_console::writeToConsole(lineEnd); }
 
 // Colour 7 is the terminal's own default foreground: with it selected, the
 // terminal already shows the colours it showed before.
-void endConsoleReport() { sendPending(); }
+void endConsoleReport() { linux_console::sendPending(); }
 
 void soundTone(unsigned /*frequencyHz*/, unsigned milliseconds) {
   // A terminal's bell is the tone it can sound; its pitch is the terminal's.
   // What came before it is on the screen when it sounds.
-  if (!destination().terminal) return;
-  writeToConsole(std::string_view(&bell, 1));
-  sendPending();
+  if (!linux_console::destination().terminal) return;
+  linux_console::writeToConsole(std::string_view(&linux_console::bell, 1));
+  linux_console::sendPending();
   timespec pause{static_cast<time_t>(milliseconds / 1000),
                  static_cast<long>(milliseconds % 1000) * 1000000L};
   while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
   }
 }
 
-}  // namespace platform
+}  // namespace checking::detail::platform
+
+#endif  // !defined(_WIN32)

@@ -1,10 +1,12 @@
+#if !defined(_WIN32)
+
 #include "platform/linux/descriptors.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace platform::linux_io {
+namespace checking::detail::platform::linux_io {
 
 bool writeAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -16,4 +18,6 @@ bool writeAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
-}  // namespace platform::linux_io
+}  // namespace checking::detail::platform::linux_io
+
+#endif  // !defined(_WIN32)

@@ -3,11 +3,13 @@
 // and who the file behind a descriptor is.
 #pragma once
 
+#if !defined(_WIN32)
+
 #include <string_view>
 
 #include "platform/files.h"
 
-namespace platform::linux_io {
+namespace checking::detail::platform::linux_io {
 
 inline constexpr int standardInput = 0;
 inline constexpr int standardOutput = 1;
@@ -21,4 +23,6 @@ inline constexpr int standardDescriptors = 3;
 // The identity of the open file, unknown when fstat fails.
 FileIdentity identityOf(int descriptor);
 
-}  // namespace platform::linux_io
+}  // namespace checking::detail::platform::linux_io
+
+#endif  // !defined(_WIN32)

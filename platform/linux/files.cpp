@@ -1,3 +1,5 @@
+#if !defined(_WIN32)
+
 #include "platform/files.h"
 
 #include <fcntl.h>
@@ -11,8 +13,8 @@
 
 #include "platform/linux/descriptors.h"
 
-namespace platform {
-namespace {
+namespace checking::detail::platform {
+namespace linux_files {
 
 constexpr int readFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY;
 // Without O_TRUNC, so that a checked file reached by another name is found
@@ -126,22 +128,23 @@ bool closeWritten(const WrittenFile& file, bool written) {
   return closeChecked(file.descriptor) && complete;
 }
 
-}  // namespace
+}  // namespace linux_files
 
 OpenedFile openForReading(const char* path) {
-  const int descriptor = ::open(path, readFlags);
+  const int descriptor = ::open(path, linux_files::readFlags);
   if (descriptor < 0) {
     // ENOTDIR: a component of the path is a plain file, so the file is not there either.
     const bool missing = errno == ENOENT || errno == ENOTDIR;
     return {noFile, missing ? OpenFailure::missing : OpenFailure::refused, {}};
   }
   struct stat status {};
-  if (::fstat(descriptor, &status) != 0) return {descriptor, OpenFailure::none, unknownIdentity};
+  if (::fstat(descriptor, &status) != 0)
+    return {descriptor, OpenFailure::none, linux_files::unknownIdentity};
   if (S_ISDIR(status.st_mode)) {
     ::close(descriptor);
     return {noFile, OpenFailure::missing, {}};
   }
-  return {descriptor, OpenFailure::none, identityOfStatus(status)};
+  return {descriptor, OpenFailure::none, linux_files::identityOfStatus(status)};
 }
 
 std::ptrdiff_t readFile(FileHandle file, std::uint8_t* buffer, std::size_t capacity) {
@@ -150,15 +153,16 @@ std::ptrdiff_t readFile(FileHandle file, std::uint8_t* buffer, std::size_t capac
     if (count >= 0) return count;
     if (errno == EINTR) continue;
     // A pipe its writer set non-blocking has simply no data yet.
-    if ((errno != EAGAIN && errno != EWOULDBLOCK) || !waitForData(static_cast<int>(file)))
+    if ((errno != EAGAIN && errno != EWOULDBLOCK) ||
+        !linux_files::waitForData(static_cast<int>(file)))
       return -1;
   }
 }
 
 FileIdentity linux_io::identityOf(int descriptor) {
   struct stat status {};
-  if (::fstat(descriptor, &status) != 0) return unknownIdentity;
-  return identityOfStatus(status);
+  if (::fstat(descriptor, &status) != 0) return linux_files::unknownIdentity;
+  return linux_files::identityOfStatus(status);
 }
 
 // A file that was only read loses nothing when closing it fails.
@@ -174,7 +178,8 @@ bool enlargePipe(FileHandle file, std::size_t bytes) {
 
 bool writeNewFile(const char* path, std::string_view content,
                   std::span<const GuardedFile> guarded) {
-  const WrittenFile file = openWritten(path, createFlags, guarded);
+  const linux_files::WrittenFile file =
+      linux_files::openWritten(path, linux_files::createFlags, guarded);
   if (file.descriptor < 0) return false;
   // One write, never flushed to the disk: the judging system reads the file
   // right after the check, from the same page cache, and a flush would cost
@@ -182,15 +187,18 @@ bool writeNewFile(const char* path, std::string_view content,
   // a regular file has a length to cut; a device or a FIFO takes the content
   // as it comes.
   const bool written = linux_io::writeAll(file.descriptor, content) &&
-                       (!file.regular || cutTo(file.descriptor, content.size()));
-  return closeWritten(file, written);
+                       (!file.regular || linux_files::cutTo(file.descriptor, content.size()));
+  return linux_files::closeWritten(file, written);
 }
 
 bool emptyExistingFile(const char* path, std::span<const GuardedFile> guarded) {
-  const WrittenFile file = openWritten(path, writeFlags, guarded);
+  const linux_files::WrittenFile file =
+      linux_files::openWritten(path, linux_files::writeFlags, guarded);
   if (file.descriptor < 0) return false;
-  if (!file.regular) return abandon(file.descriptor);
-  return closeWritten(file, cutTo(file.descriptor, 0));
+  if (!file.regular) return linux_files::abandon(file.descriptor);
+  return linux_files::closeWritten(file, linux_files::cutTo(file.descriptor, 0));
 }
 
-}  // namespace platform
+}  // namespace checking::detail::platform
+
+#endif  // !defined(_WIN32)

@@ -1,3 +1,5 @@
+#if !defined(_WIN32)
+
 #include "platform/process.h"
 
 #include <fcntl.h>
@@ -13,8 +15,8 @@
 #include "platform/linux/descriptors.h"
 #include "platform/linux/start_state.h"
 
-namespace platform {
-namespace {
+namespace checking::detail::platform {
+namespace linux_process {
 
 int argumentCount = 0;
 char** arguments = nullptr;
@@ -75,21 +77,25 @@ void onAbortSignal(int /*signal*/) {
   ::raise(SIGABRT);
 }
 
-}  // namespace
+}  // namespace linux_process
 
 void recordCommandLine(int argc, char** argv) {
-  occupyStandardDescriptors();
-  holdEndingSignals();
-  argumentCount = argc;
-  arguments = argv;
-  commandLineRecorded = true;
+  linux_process::occupyStandardDescriptors();
+  linux_process::holdEndingSignals();
+  linux_process::argumentCount = argc;
+  linux_process::arguments = argv;
+  linux_process::commandLineRecorded = true;
 }
 
-int parameterCount() { return argumentCount > 0 ? argumentCount - 1 : 0; }
+int parameterCount() {
+  return linux_process::argumentCount > 0 ? linux_process::argumentCount - 1 : 0;
+}
 
 const char* parameter(int index) {
-  if (index < 0 || index >= argumentCount || arguments[index] == nullptr) return "";
-  return arguments[index];
+  if (index < 0 || index >= linux_process::argumentCount ||
+      linux_process::arguments[index] == nullptr)
+    return "";
+  return linux_process::arguments[index];
 }
 
 // _exit, not exit: the exit handlers, the guard's among them, are for ends
@@ -97,11 +103,11 @@ const char* parameter(int index) {
 void endProcess(std::uint8_t status) { ::_exit(status); }
 
 void guardProcessEnd(OtherEndHandler handler) {
-  otherEndHandler = handler;
-  std::atexit(onExit);
-  std::set_terminate(onTerminate);
+  linux_process::otherEndHandler = handler;
+  std::atexit(linux_process::onExit);
+  std::set_terminate(linux_process::onTerminate);
   struct sigaction onAbort = {};
-  onAbort.sa_handler = onAbortSignal;
+  onAbort.sa_handler = linux_process::onAbortSignal;
   sigemptyset(&onAbort.sa_mask);
   ::sigaction(SIGABRT, &onAbort, nullptr);
 }
@@ -109,8 +115,10 @@ void guardProcessEnd(OtherEndHandler handler) {
 bool linux_start::wasOpenAtStart(int standardDescriptor) {
   // A check that ends before startup (a stream read too early) has opened
   // nothing yet: the descriptors are still as the process got them.
-  if (!commandLineRecorded) return ::fcntl(standardDescriptor, F_GETFD) >= 0;
-  return openAtStart[static_cast<std::size_t>(standardDescriptor)];
+  if (!linux_process::commandLineRecorded) return ::fcntl(standardDescriptor, F_GETFD) >= 0;
+  return linux_process::openAtStart[static_cast<std::size_t>(standardDescriptor)];
 }
 
-}  // namespace platform
+}  // namespace checking::detail::platform
+
+#endif  // !defined(_WIN32)

@@ -1,3 +1,5 @@
+#if !defined(_WIN32)
+
 #include "platform/processor.h"
 
 // glibc's header is written for C: g++ takes its _Bool, clang++ does not.
@@ -6,7 +8,7 @@
 #include <sys/platform/x86.h>
 #endif
 
-namespace platform {
+namespace checking::detail::platform {
 
 bool processorRunsAvx2() {
 #if defined(CHECKING_GLIBC_CPU_FEATURES)
@@ -22,4 +24,8 @@ bool processorRunsAvx2() {
 #endif
 }
 
-}  // namespace platform
+}  // namespace checking::detail::platform
+
+#undef CHECKING_GLIBC_CPU_FEATURES
+
+#endif  // !defined(_WIN32)

@@ -1,3 +1,5 @@
+#if !defined(_WIN32)
+
 #include "platform/standard_streams.h"
 
 #include <unistd.h>
@@ -6,7 +8,7 @@
 #include "platform/linux/descriptors.h"
 #include "platform/linux/start_state.h"
 
-namespace platform {
+namespace checking::detail::platform {
 bool writeStandard(StandardStream stream, std::string_view bytes) {
   const int descriptor =
       stream == StandardStream::output ? linux_io::standardOutput : linux_io::standardError;
@@ -24,4 +26,6 @@ OpenedFile openStandardInput() {
           linux_io::identityOf(linux_io::standardInput)};
 }
 
-}  // namespace platform
+}  // namespace checking::detail::platform
+
+#endif  // !defined(_WIN32)

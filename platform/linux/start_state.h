@@ -2,10 +2,14 @@
 // the standard descriptors open.
 #pragma once
 
-namespace platform::linux_start {
+#if !defined(_WIN32)
+
+namespace checking::detail::platform::linux_start {
 
 // Whether a standard descriptor (0, 1 or 2) was open when the process
 // started: one that was not is held on /dev/null, and is no stream at all.
 bool wasOpenAtStart(int standardDescriptor);
 
-}  // namespace platform::linux_start
+}  // namespace checking::detail::platform::linux_start
+
+#endif  // !defined(_WIN32)

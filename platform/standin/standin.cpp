@@ -13,7 +13,7 @@
 #include "platform/standard_streams.h"
 
 namespace standin {
-namespace {
+namespace recording {
 
 struct OpenFile {
   const std::string* bytes = nullptr;
@@ -36,7 +36,7 @@ struct World {
   std::string console;
   std::string standardOutput;
   std::string standardError;
-  platform::OtherEndHandler processEndHandler = nullptr;
+  checking::detail::platform::OtherEndHandler processEndHandler = nullptr;
   bool avx2 = false;
 };
 
@@ -51,15 +51,16 @@ bool faultHits(Fault fault, const std::string& name) {
 
 // The world has no links: a file is the same file by its name alone, and a
 // name without a file is no file to guard.
-platform::FileIdentity identityOfName(const std::string& name) {
+checking::detail::platform::FileIdentity identityOfName(const std::string& name) {
   constexpr std::uint64_t theVolume = 1;
-  return {platform::FileIdentity::Kind::known, theVolume, std::hash<std::string>{}(name)};
+  return {checking::detail::platform::FileIdentity::Kind::known, theVolume,
+          std::hash<std::string>{}(name)};
 }
 
-bool isGuarded(const char* path, std::span<const platform::GuardedFile> guarded) {
-  const auto isPath = [path](const platform::GuardedFile& file) {
-    if (file.identity.kind != platform::FileIdentity::Kind::none) {
-      return platform::maybeSameFile(file.identity, identityOfName(path));
+bool isGuarded(const char* path, std::span<const checking::detail::platform::GuardedFile> guarded) {
+  const auto isPath = [path](const checking::detail::platform::GuardedFile& file) {
+    if (file.identity.kind != checking::detail::platform::FileIdentity::Kind::none) {
+      return checking::detail::platform::maybeSameFile(file.identity, identityOfName(path));
     }
     return std::string_view(file.path) == path && world().files.count(path) != 0;
   };
@@ -69,47 +70,51 @@ bool isGuarded(const char* path, std::span<const platform::GuardedFile> guarded)
 // The real layers write only once the checked files are closed.
 void noteWriting() { world().openWhenWritten = static_cast<int>(world().open.size()); }
 
-}  // namespace
+}  // namespace recording
 
-void reset() { world() = World{}; }
+void reset() { recording::world() = recording::World{}; }
 
 CommandLine::CommandLine(std::vector<std::string> words) : words_(std::move(words)) {
   for (std::string& word : words_) pointers_.push_back(word.data());
   pointers_.push_back(nullptr);
 }
 
-void addFile(const std::string& name, const std::string& bytes) { world().files[name] = bytes; }
-
-void planFault(const FaultPlan& plan) { world().fault = plan; }
-
-void limitReadSize(std::size_t bytes) { world().readLimit = bytes; }
-
-void makePipe(const std::string& name) { world().pipeSizes[name] = defaultPipeSize; }
-
-const std::vector<std::string>& fileCalls(const std::string& name) {
-  return world().fileCalls[name];
+void addFile(const std::string& name, const std::string& bytes) {
+  recording::world().files[name] = bytes;
 }
 
-const std::string& consoleTranscript() { return world().console; }
+void planFault(const FaultPlan& plan) { recording::world().fault = plan; }
 
-const std::map<std::string, std::string>& writtenFiles() { return world().written; }
+void limitReadSize(std::size_t bytes) { recording::world().readLimit = bytes; }
 
-const std::string& standardOutput() { return world().standardOutput; }
+void makePipe(const std::string& name) { recording::world().pipeSizes[name] = defaultPipeSize; }
 
-const std::string& standardError() { return world().standardError; }
+const std::vector<std::string>& fileCalls(const std::string& name) {
+  return recording::world().fileCalls[name];
+}
 
-int openFileCount() { return static_cast<int>(world().open.size()); }
+const std::string& consoleTranscript() { return recording::world().console; }
 
-platform::OtherEndHandler processEndHandler() { return world().processEndHandler; }
-int openFilesAtLastWrite() { return world().openWhenWritten; }
-void claimAvx2(bool runs) { world().avx2 = runs; }
+const std::map<std::string, std::string>& writtenFiles() { return recording::world().written; }
+
+const std::string& standardOutput() { return recording::world().standardOutput; }
+
+const std::string& standardError() { return recording::world().standardError; }
+
+int openFileCount() { return static_cast<int>(recording::world().open.size()); }
+
+checking::detail::platform::OtherEndHandler processEndHandler() {
+  return recording::world().processEndHandler;
+}
+int openFilesAtLastWrite() { return recording::world().openWhenWritten; }
+void claimAvx2(bool runs) { recording::world().avx2 = runs; }
 
 }  // namespace standin
 
-namespace platform {
+namespace checking::detail::platform {
 
 using standin::Fault;
-using standin::world;
+using standin::recording::world;
 
 void setConsoleColour(std::uint8_t paletteIndex) {
   std::string& console = world().console;
@@ -134,10 +139,11 @@ void endConsoleReport() {}
 OpenedFile openForReading(const char* path) {
   const auto file = world().files.find(path);
   if (file == world().files.end()) return {noFile, OpenFailure::missing, {}};
-  if (standin::faultHits(Fault::openForReading, path)) return {noFile, OpenFailure::refused, {}};
+  if (standin::recording::faultHits(Fault::openForReading, path))
+    return {noFile, OpenFailure::refused, {}};
   const int handle = world().nextHandle++;
   world().open[handle] = {&file->second, path, 0};
-  return {handle, OpenFailure::none, standin::identityOfName(path)};
+  return {handle, OpenFailure::none, standin::recording::identityOfName(path)};
 }
 
 OpenedFile openStandardInput() {
@@ -147,13 +153,13 @@ OpenedFile openStandardInput() {
 }
 
 std::ptrdiff_t readFile(FileHandle handle, std::uint8_t* buffer, std::size_t capacity) {
-  standin::OpenFile& file = world().open.at(handle);
+  standin::recording::OpenFile& file = world().open.at(handle);
   world().fileCalls[file.name].push_back("read " + std::to_string(capacity));
   std::size_t count = std::min(capacity, file.bytes->size() - file.offset);
   if (world().readLimit != 0) count = std::min(count, world().readLimit);
   const auto pipe = world().pipeSizes.find(file.name);
   if (pipe != world().pipeSizes.end()) count = std::min(count, pipe->second);
-  if (standin::faultHits(Fault::read, file.name)) {
+  if (standin::recording::faultHits(Fault::read, file.name)) {
     const std::size_t faultAt = world().fault.faultOffset;
     if (file.offset >= faultAt) return -1;
     count = std::min(count, faultAt - file.offset);
@@ -169,7 +175,7 @@ bool enlargePipe(FileHandle handle, std::size_t bytes) {
   const std::string& name = world().open.at(handle).name;
   const auto pipe = world().pipeSizes.find(name);
   const bool granted =
-      pipe != world().pipeSizes.end() && !standin::faultHits(Fault::pipeEnlarge, name);
+      pipe != world().pipeSizes.end() && !standin::recording::faultHits(Fault::pipeEnlarge, name);
   if (granted) pipe->second = std::max(pipe->second, bytes);
   world().fileCalls[name].push_back("enlarge " + std::to_string(bytes) +
                                     (granted ? "" : " refused"));
@@ -178,20 +184,20 @@ bool enlargePipe(FileHandle handle, std::size_t bytes) {
 
 bool writeNewFile(const char* path, std::string_view content,
                   std::span<const GuardedFile> guarded) {
-  standin::noteWriting();
-  if (standin::isGuarded(path, guarded)) return false;
-  if (standin::faultHits(Fault::resultCreate, path)) return false;
+  standin::recording::noteWriting();
+  if (standin::recording::isGuarded(path, guarded)) return false;
+  if (standin::recording::faultHits(Fault::resultCreate, path)) return false;
   // A write or close that fails leaves the file empty, as the real layer does.
-  const bool failed =
-      standin::faultHits(Fault::resultWrite, path) || standin::faultHits(Fault::resultClose, path);
+  const bool failed = standin::recording::faultHits(Fault::resultWrite, path) ||
+                      standin::recording::faultHits(Fault::resultClose, path);
   world().written[path] = failed ? std::string() : std::string(content);
   return !failed;
 }
 
 bool emptyExistingFile(const char* path, std::span<const GuardedFile> guarded) {
-  standin::noteWriting();
+  standin::recording::noteWriting();
   const auto file = world().written.find(path);
-  if (file == world().written.end() || standin::isGuarded(path, guarded)) return false;
+  if (file == world().written.end() || standin::recording::isGuarded(path, guarded)) return false;
   file->second.clear();
   return true;
 }
@@ -215,4 +221,4 @@ void endProcess(std::uint8_t status) { throw standin::ProcessEnded{status}; }
 // exception: nothing of the process is guarded, the handler only recorded.
 void guardProcessEnd(OtherEndHandler handler) { world().processEndHandler = handler; }
 
-}  // namespace platform
+}  // namespace checking::detail::platform

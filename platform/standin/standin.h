@@ -93,7 +93,7 @@ int openFileCount();
 int openFilesAtLastWrite();
 
 // The handler that platform::guardProcessEnd was last given, or null.
-platform::OtherEndHandler processEndHandler();
+checking::detail::platform::OtherEndHandler processEndHandler();
 
 // Whether the processor is said to run AVX2; not, until this says so. Say it
 // only on a processor that does.

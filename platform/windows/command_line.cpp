@@ -1,7 +1,9 @@
+#if defined(_WIN32)
+
 #include "platform/windows/command_line.h"
 
-namespace platform::windows_command_line {
-namespace {
+namespace checking::detail::platform::windows_command_line {
+namespace splitting {
 
 constexpr wchar_t quote = L'"';
 constexpr wchar_t backslash = L'\\';
@@ -95,13 +97,16 @@ std::size_t takeParameter(std::wstring_view line, std::size_t at, ParameterWrite
   return at;
 }
 
-}  // namespace
+}  // namespace splitting
 
 std::size_t splitCommandLine(std::wstring_view line, std::span<wchar_t> room) {
-  ParameterWriter writer(room);
-  std::size_t at = skipSeparators(line, takeProgramName(line, writer));
-  while (at < line.size()) at = skipSeparators(line, takeParameter(line, at, writer));
+  splitting::ParameterWriter writer(room);
+  std::size_t at = splitting::skipSeparators(line, splitting::takeProgramName(line, writer));
+  while (at < line.size())
+    at = splitting::skipSeparators(line, splitting::takeParameter(line, at, writer));
   return writer.count();
 }
 
-}  // namespace platform::windows_command_line
+}  // namespace checking::detail::platform::windows_command_line
+
+#endif  // defined(_WIN32)

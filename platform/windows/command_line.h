@@ -3,13 +3,15 @@
 // start-up of a checker that does nothing else with it.
 #pragma once
 
+#if defined(_WIN32)
+
 #include <cstddef>
 #include <span>
 #include <string_view>
 
 #include "platform/windows/wide_names.h"
 
-namespace platform::windows_command_line {
+namespace checking::detail::platform::windows_command_line {
 
 // Room enough for the parameters of any command line Windows gives a
 // process, whose longest has maxWideText units.
@@ -31,4 +33,6 @@ inline constexpr std::size_t splitRoom = windows_names::maxWideText + 1;
 // parameter.
 [[nodiscard]] std::size_t splitCommandLine(std::wstring_view line, std::span<wchar_t> room);
 
-}  // namespace platform::windows_command_line
+}  // namespace checking::detail::platform::windows_command_line
+
+#endif  // defined(_WIN32)

@@ -1,18 +1,20 @@
+#if defined(_WIN32)
+
 #include "platform/console.h"
 
 #include <array>
 
+#include "checking/detail/win32.h"
 #include "platform/windows/console_text.h"
 #include "platform/windows/handles.h"
-#include "platform/windows/win32.h"
 #include "text/terminal_text.h"
 
-namespace platform {
-namespace {
+namespace checking::detail::platform {
+namespace windows_screen {
 
-using checking_text::renderForTerminal;
-using checking_text::terminalBytesPerChar;
-using checking_text::TerminalCharset;
+using detail::text::renderForTerminal;
+using detail::text::terminalBytesPerChar;
+using detail::text::TerminalCharset;
 
 struct Screen {
   HANDLE console = INVALID_HANDLE_VALUE;  // the process's console, when it has one
@@ -78,11 +80,11 @@ void writeStandardError(std::string_view bytes) {
   static_cast<void>(windows_io::writeAll(::GetStdHandle(STD_ERROR_HANDLE), bytes));
 }
 
-}  // namespace
+}  // namespace windows_screen
 
 void setConsoleColour(std::uint8_t paletteIndex) {
-  if (!hasConsole() || !screen().colour) return;
-  Screen& shown = screen();
+  if (!windows_screen::hasConsole() || !windows_screen::screen().colour) return;
+  windows_screen::Screen& shown = windows_screen::screen();
   shown.attributes = windows_console::withForeground(shown.attributes, paletteIndex);
   shown.coloursChanged = true;
   ::SetConsoleTextAttribute(shown.console, shown.attributes);
@@ -90,26 +92,27 @@ void setConsoleColour(std::uint8_t paletteIndex) {
 
 void writeConsole(std::string_view cp866Text) {
   cp866Text = cp866Text.substr(0, consoleTextCapacity);
-  if (hasConsole()) {
+  if (windows_screen::hasConsole()) {
     std::array<wchar_t, consoleTextCapacity> wide;
-    writeWide(wide.data(), windows_console::consoleTextOf(cp866Text, wide.data()));
+    windows_screen::writeWide(wide.data(), windows_console::consoleTextOf(cp866Text, wide.data()));
     return;
   }
   // Standard error is read by programs, which take UTF-8 as on Linux.
-  std::array<char, consoleTextCapacity * terminalBytesPerChar> rendered;
-  writeStandardError(std::string_view(
-      rendered.data(), renderForTerminal(cp866Text, TerminalCharset::utf8, rendered.data())));
+  std::array<char, consoleTextCapacity * text::terminalBytesPerChar> rendered;
+  windows_screen::writeStandardError(std::string_view(
+      rendered.data(),
+      text::renderForTerminal(cp866Text, text::TerminalCharset::utf8, rendered.data())));
 }
 
 void writeConsoleLineEnd(std::string_view lineEnd) {
   lineEnd = lineEnd.substr(0, consoleTextCapacity);
-  if (!hasConsole()) return writeStandardError(lineEnd);
+  if (!windows_screen::hasConsole()) return windows_screen::writeStandardError(lineEnd);
   // Carriage return and line feed are the same units in UTF-16, and the
   // console obeys them.
   std::array<wchar_t, consoleTextCapacity> wide;
   std::size_t length = 0;
   for (const char c : lineEnd) wide[length++] = static_cast<wchar_t>(c);
-  writeWide(wide.data(), length);
+  windows_screen::writeWide(wide.data(), length);
 }
 
 void soundTone(unsigned frequencyHz, unsigned milliseconds) {
@@ -120,9 +123,12 @@ void soundTone(unsigned frequencyHz, unsigned milliseconds) {
 void endConsoleReport() {
   // Without a colour change the console may never have been opened, and is
   // not opened now.
-  if (openedScreen.coloursChanged) {
-    ::SetConsoleTextAttribute(openedScreen.console, openedScreen.startAttributes);
+  if (windows_screen::openedScreen.coloursChanged) {
+    ::SetConsoleTextAttribute(windows_screen::openedScreen.console,
+                              windows_screen::openedScreen.startAttributes);
   }
 }
 
-}  // namespace platform
+}  // namespace checking::detail::platform
+
+#endif  // defined(_WIN32)

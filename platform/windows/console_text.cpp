@@ -1,14 +1,16 @@
+#if defined(_WIN32)
+
 #include "platform/windows/console_text.h"
 
 #include <array>
 
-#include "platform/windows/win32.h"
+#include "checking/detail/win32.h"
 #include "text/terminal_text.h"
 
-namespace platform::windows_console {
-namespace {
+namespace checking::detail::platform::windows_console {
+namespace attributes {
 
-using checking_text::shownCodePoint;
+using detail::text::shownCodePoint;
 
 constexpr WORD foregroundBits =
     FOREGROUND_BLUE | FOREGROUND_GREEN | FOREGROUND_RED | FOREGROUND_INTENSITY;
@@ -33,19 +35,22 @@ constexpr std::array<WORD, 16> foregroundOfPalette = {
     FOREGROUND_INTENSITY | FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE,  // white
 };
 
-}  // namespace
+}  // namespace attributes
 
 std::uint16_t withForeground(std::uint16_t current, std::uint8_t paletteIndex) {
-  const WORD foreground = foregroundOfPalette[paletteIndex % foregroundOfPalette.size()];
-  return static_cast<std::uint16_t>((current & ~foregroundBits) | foreground);
+  const WORD foreground =
+      attributes::foregroundOfPalette[paletteIndex % attributes::foregroundOfPalette.size()];
+  return static_cast<std::uint16_t>((current & ~attributes::foregroundBits) | foreground);
 }
 
 std::size_t consoleTextOf(std::string_view cp866Text, wchar_t* out) {
   std::size_t length = 0;
   for (const char c : cp866Text) {
-    out[length++] = static_cast<wchar_t>(shownCodePoint(static_cast<std::uint8_t>(c)));
+    out[length++] = static_cast<wchar_t>(text::shownCodePoint(static_cast<std::uint8_t>(c)));
   }
   return length;
 }
 
-}  // namespace platform::windows_console
+}  // namespace checking::detail::platform::windows_console
+
+#endif  // defined(_WIN32)

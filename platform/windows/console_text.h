@@ -3,11 +3,13 @@
 // console's code page is.
 #pragma once
 
+#if defined(_WIN32)
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-namespace platform::windows_console {
+namespace checking::detail::platform::windows_console {
 
 // `current` with its foreground replaced by the palette colour; the
 // background and every other bit are kept.
@@ -18,4 +20,6 @@ std::uint16_t withForeground(std::uint16_t current, std::uint8_t paletteIndex);
 // returns its length.
 std::size_t consoleTextOf(std::string_view cp866Text, wchar_t* out);
 
-}  // namespace platform::windows_console
+}  // namespace checking::detail::platform::windows_console
+
+#endif  // defined(_WIN32)

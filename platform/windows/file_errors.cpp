@@ -1,8 +1,10 @@
+#if defined(_WIN32)
+
 #include "platform/windows/file_errors.h"
 
-#include "platform/windows/win32.h"
+#include "checking/detail/win32.h"
 
-namespace platform::windows_files {
+namespace checking::detail::platform::windows_files {
 
 OpenFailure openFailureOf(std::uint32_t error, bool directory) {
   // ERROR_PATH_NOT_FOUND: a folder of the path is not there, so the file is
@@ -13,4 +15,6 @@ OpenFailure openFailureOf(std::uint32_t error, bool directory) {
 
 bool readMetEnd(std::uint32_t error) { return error == ERROR_BROKEN_PIPE; }
 
-}  // namespace platform::windows_files
+}  // namespace checking::detail::platform::windows_files
+
+#endif  // defined(_WIN32)

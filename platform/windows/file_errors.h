@@ -2,11 +2,13 @@
 // that meet them so that the mapping can be tested on its own.
 #pragma once
 
+#if defined(_WIN32)
+
 #include <cstdint>
 
 #include "platform/files.h"
 
-namespace platform::windows_files {
+namespace checking::detail::platform::windows_files {
 
 // Why CreateFileW refused a checked file, by its error code and whether the
 // name is a directory: as on Linux, only a name that leads to no file is
@@ -18,4 +20,6 @@ OpenFailure openFailureOf(std::uint32_t error, bool directory);
 // error: a pipe reports its writer's close as a broken pipe.
 bool readMetEnd(std::uint32_t error);
 
-}  // namespace platform::windows_files
+}  // namespace checking::detail::platform::windows_files
+
+#endif  // defined(_WIN32)

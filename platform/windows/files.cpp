@@ -1,3 +1,5 @@
+#if defined(_WIN32)
+
 #include "platform/files.h"
 
 #include <algorithm>
@@ -5,13 +7,13 @@
 #include <cstring>
 #include <span>
 
+#include "checking/detail/win32.h"
 #include "platform/windows/file_errors.h"
 #include "platform/windows/handles.h"
 #include "platform/windows/wide_names.h"
-#include "platform/windows/win32.h"
 
-namespace platform {
-namespace {
+namespace checking::detail::platform {
+namespace windows_file_access {
 
 // A judge may keep a checked file open, even for writing or deleting, while
 // the checker reads it; the checker asks for reading only, so read-only
@@ -147,21 +149,24 @@ bool closeWritten(const WrittenFile& file, bool complete) {
   return ::CloseHandle(file.handle) && complete;
 }
 
-}  // namespace
+}  // namespace windows_file_access
 
 OpenedFile openForReading(const char* path) {
   windows_names::WidePath widePath;
   if (!windows_names::win32PathOf(path, widePath)) return {noFile, OpenFailure::refused, {}};
-  const HANDLE handle = ::CreateFileW(widePath.data(), GENERIC_READ, shareAll, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  const HANDLE handle = ::CreateFileW(widePath.data(), GENERIC_READ, windows_file_access::shareAll,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (handle != INVALID_HANDLE_VALUE) {
-    return {fileHandleOf(handle), OpenFailure::none, windows_io::identityOf(handle)};
+    return {windows_file_access::fileHandleOf(handle), OpenFailure::none,
+            windows_io::identityOf(handle)};
   }
   const DWORD error = ::GetLastError();
-  return {noFile, windows_files::openFailureOf(error, isDirectory(widePath.data())), {}};
+  return {noFile,
+          windows_files::openFailureOf(error, windows_file_access::isDirectory(widePath.data())),
+          {}};
 }
 
-namespace {
+namespace windows_file_access {
 
 // Wine's standard input, a handle made from an inherited descriptor, tells
 // no volume: GetFileInformationByHandle fails on it, and its file ID comes
@@ -177,14 +182,15 @@ FileIdentity indexOnlyIdentity(HANDLE handle) {
   return {FileIdentity::Kind::indexOnly, 0, index};
 }
 
-}  // namespace
+}  // namespace windows_file_access
 
 // Only a file on a disk is a file a name may lead to; a pipe, a console or
 // NUL is none.
 FileIdentity windows_io::identityOf(HANDLE handle) {
-  if (!isOnDisk(handle)) return {};
+  if (!windows_file_access::isOnDisk(handle)) return {};
   BY_HANDLE_FILE_INFORMATION information{};
-  if (!::GetFileInformationByHandle(handle, &information)) return indexOnlyIdentity(handle);
+  if (!::GetFileInformationByHandle(handle, &information))
+    return windows_file_access::indexOnlyIdentity(handle);
   const std::uint64_t index =
       (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
   return {FileIdentity::Kind::known, information.dwVolumeSerialNumber, index};
@@ -193,31 +199,36 @@ FileIdentity windows_io::identityOf(HANDLE handle) {
 std::ptrdiff_t readFile(FileHandle file, std::uint8_t* buffer, std::size_t capacity) {
   const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(capacity, MAXDWORD));
   DWORD count = 0;
-  if (::ReadFile(handleOf(file), buffer, wanted, &count, nullptr)) return count;
+  if (::ReadFile(windows_file_access::handleOf(file), buffer, wanted, &count, nullptr))
+    return count;
   return windows_files::readMetEnd(::GetLastError()) ? 0 : -1;
 }
 
-void closeFile(FileHandle file) { ::CloseHandle(handleOf(file)); }
+void closeFile(FileHandle file) { ::CloseHandle(windows_file_access::handleOf(file)); }
 
 // A Windows pipe's buffer is chosen by whoever creates the pipe, once.
 bool enlargePipe(FileHandle /*file*/, std::size_t /*bytes*/) { return false; }
 
 bool writeNewFile(const char* path, std::string_view content,
                   std::span<const GuardedFile> guarded) {
-  const WrittenFile file = openWritten(path, OPEN_ALWAYS, guarded);
+  const windows_file_access::WrittenFile file =
+      windows_file_access::openWritten(path, OPEN_ALWAYS, guarded);
   if (file.handle == INVALID_HANDLE_VALUE) return false;
   // One write, never flushed to the disk: the judging system reads the file
   // right after the check, from the same cache.
-  const bool written =
-      writeOnce(file, content) && (!file.onDisk || cutTo(file.handle, content.size()));
-  return closeWritten(file, written);
+  const bool written = windows_file_access::writeOnce(file, content) &&
+                       (!file.onDisk || windows_file_access::cutTo(file.handle, content.size()));
+  return windows_file_access::closeWritten(file, written);
 }
 
 bool emptyExistingFile(const char* path, std::span<const GuardedFile> guarded) {
-  const WrittenFile file = openWritten(path, OPEN_EXISTING, guarded);
+  const windows_file_access::WrittenFile file =
+      windows_file_access::openWritten(path, OPEN_EXISTING, guarded);
   if (file.handle == INVALID_HANDLE_VALUE) return false;
-  if (!file.onDisk) return abandon(file.handle);
-  return closeWritten(file, cutTo(file.handle, 0));
+  if (!file.onDisk) return windows_file_access::abandon(file.handle);
+  return windows_file_access::closeWritten(file, windows_file_access::cutTo(file.handle, 0));
 }
 
-}  // namespace platform
+}  // namespace checking::detail::platform
+
+#endif  // defined(_WIN32)

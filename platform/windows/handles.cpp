@@ -1,9 +1,11 @@
+#if defined(_WIN32)
+
 #include "platform/windows/handles.h"
 
 #include <algorithm>
 #include <cstddef>
 
-namespace platform::windows_io {
+namespace checking::detail::platform::windows_io {
 
 bool writeAll(HANDLE handle, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -15,4 +17,6 @@ bool writeAll(HANDLE handle, std::string_view bytes) {
   return true;
 }
 
-}  // namespace platform::windows_io
+}  // namespace checking::detail::platform::windows_io
+
+#endif  // defined(_WIN32)

@@ -3,12 +3,14 @@
 // handle is.
 #pragma once
 
+#if defined(_WIN32)
+
 #include <string_view>
 
+#include "checking/detail/win32.h"
 #include "platform/files.h"
-#include "platform/windows/win32.h"
 
-namespace platform::windows_io {
+namespace checking::detail::platform::windows_io {
 
 // False when the handle took less than all of `bytes`.
 [[nodiscard]] bool writeAll(HANDLE handle, std::string_view bytes);
@@ -17,4 +19,6 @@ namespace platform::windows_io {
 // console), unknown when the system will not tell.
 FileIdentity identityOf(HANDLE handle);
 
-}  // namespace platform::windows_io
+}  // namespace checking::detail::platform::windows_io
+
+#endif  // defined(_WIN32)

@@ -1,3 +1,5 @@
+#if defined(_WIN32)
+
 #include "platform/process.h"
 
 #include <array>
@@ -8,12 +10,12 @@
 #include <exception>
 #include <string_view>
 
+#include "checking/detail/win32.h"
 #include "platform/windows/command_line.h"
 #include "platform/windows/wide_names.h"
-#include "platform/windows/win32.h"
 
-namespace platform {
-namespace {
+namespace checking::detail::platform {
+namespace windows_process {
 
 // The command line as Windows keeps it, in UTF-16, so that a Cyrillic name
 // arrives whatever the system's ANSI code page; the C runtime's argv would
@@ -70,20 +72,22 @@ void onAbortSignal(int /*signal*/) {
   std::raise(SIGABRT);
 }
 
-}  // namespace
+}  // namespace windows_process
 
 void recordCommandLine(int /*argc*/, char** /*argv*/) {
   // A checker runs unattended: no dialog box may wait for a judge's click,
   // neither for a drive without a disk nor for a crash.
   ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX | SEM_NOGPFAULTERRORBOX);
-  argumentCount = takeCommandLine();
+  windows_process::argumentCount = windows_process::takeCommandLine();
 }
 
-int parameterCount() { return argumentCount > 0 ? argumentCount - 1 : 0; }
+int parameterCount() {
+  return windows_process::argumentCount > 0 ? windows_process::argumentCount - 1 : 0;
+}
 
 const char* parameter(int index) {
-  if (index < 0 || index >= argumentCount) return "";
-  const char* text = parameterText.data();
+  if (index < 0 || index >= windows_process::argumentCount) return "";
+  const char* text = windows_process::parameterText.data();
   for (int skipped = 0; skipped < index; ++skipped) text += std::strlen(text) + 1;
   return text;
 }
@@ -93,10 +97,12 @@ const char* parameter(int index) {
 void endProcess(std::uint8_t status) { ::ExitProcess(status); }
 
 void guardProcessEnd(OtherEndHandler handler) {
-  otherEndHandler = handler;
-  std::atexit(onExit);
-  std::set_terminate(onTerminate);
-  std::signal(SIGABRT, onAbortSignal);
+  windows_process::otherEndHandler = handler;
+  std::atexit(windows_process::onExit);
+  std::set_terminate(windows_process::onTerminate);
+  std::signal(SIGABRT, windows_process::onAbortSignal);
 }
 
-}  // namespace platform
+}  // namespace checking::detail::platform
+
+#endif  // defined(_WIN32)

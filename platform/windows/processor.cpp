@@ -1,6 +1,8 @@
+#if defined(_WIN32)
+
 #include "platform/processor.h"
 
-namespace platform {
+namespace checking::detail::platform {
 
 bool processorRunsAvx2() {
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -12,4 +14,6 @@ bool processorRunsAvx2() {
 #endif
 }
 
-}  // namespace platform
+}  // namespace checking::detail::platform
+
+#endif  // defined(_WIN32)

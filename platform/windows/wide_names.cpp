@@ -1,11 +1,13 @@
+#if defined(_WIN32)
+
 #include "platform/windows/wide_names.h"
 
 #include <string_view>
 
-#include "platform/windows/win32.h"
+#include "checking/detail/win32.h"
 
-namespace platform::windows_names {
-namespace {
+namespace checking::detail::platform::windows_names {
+namespace conversion {
 
 constexpr std::wstring_view longPathPrefix = L"\\\\?\\";
 constexpr std::wstring_view longUncPrefix = L"\\\\?\\UNC\\";
@@ -34,25 +36,28 @@ std::wstring_view absoluteForm(const wchar_t* name, WidePath& absolute) {
   return {absolute.data(), length};
 }
 
-}  // namespace
+}  // namespace conversion
 
 bool win32PathOf(const char* utf8Name, WidePath& path) {
   WidePath name;
-  if (!toWide(utf8Name, name)) return false;
+  if (!conversion::toWide(utf8Name, name)) return false;
   const std::wstring_view given(name.data());
-  if (given.starts_with(longPathPrefix) || given.starts_with(devicePrefix)) {
-    return copyWith({}, given, path);
+  if (given.starts_with(conversion::longPathPrefix) ||
+      given.starts_with(conversion::devicePrefix)) {
+    return conversion::copyWith({}, given, path);
   }
   // The limit is on the absolute path: a short name in a deep folder meets it too.
   WidePath absolute;
-  std::wstring_view full = absoluteForm(name.data(), absolute);
-  if (full.size() < MAX_PATH) return copyWith({}, given, path);
+  std::wstring_view full = conversion::absoluteForm(name.data(), absolute);
+  if (full.size() < MAX_PATH) return conversion::copyWith({}, given, path);
   // A network path \\server\share\... keeps its server in the UNC form.
-  if (full.starts_with(uncStart)) {
-    full.remove_prefix(uncStart.size());
-    return copyWith(longUncPrefix, full, path);
+  if (full.starts_with(conversion::uncStart)) {
+    full.remove_prefix(conversion::uncStart.size());
+    return conversion::copyWith(conversion::longUncPrefix, full, path);
   }
-  return copyWith(longPathPrefix, full, path);
+  return conversion::copyWith(conversion::longPathPrefix, full, path);
 }
 
-}  // namespace platform::windows_names
+}  // namespace checking::detail::platform::windows_names
+
+#endif  // defined(_WIN32)

@@ -2,10 +2,12 @@
 // gave them, and the Win32 API, which takes them in UTF-16.
 #pragma once
 
+#if defined(_WIN32)
+
 #include <array>
 #include <cstddef>
 
-namespace platform::windows_names {
+namespace checking::detail::platform::windows_names {
 
 // The most UTF-16 units a command line, and so any name taken from it, or a
 // path in its long form, can hold.
@@ -21,4 +23,6 @@ using WidePath = std::array<wchar_t, maxWideText + 1>;
 // not UTF-8 or its path does not fit.
 bool win32PathOf(const char* utf8Name, WidePath& path);
 
-}  // namespace platform::windows_names
+}  // namespace checking::detail::platform::windows_names
+
+#endif  // defined(_WIN32)

@@ -142,7 +142,7 @@ const Protocol protocols[] = {
 std::string firstCharacters(std::string_view utf8, std::size_t count) {
   std::size_t bytes = 0;
   for (; count > 0 && bytes < utf8.size(); --count) {
-    bytes += checking_text::decodeUtf8(utf8.substr(bytes)).length;
+    bytes += checking::detail::text::decodeUtf8(utf8.substr(bytes)).length;
   }
   return std::string(utf8.substr(0, bytes));
 }

@@ -225,7 +225,7 @@ TEST_F(ProtocolProgram, EjudgeInfoFileIsNeitherReadNorWritten) {
 
 bool isUtf8(std::string_view text) {
   while (!text.empty()) {
-    const checking_text::Utf8Step step = checking_text::decodeUtf8(text);
+    const checking::detail::text::Utf8Step step = checking::detail::text::decodeUtf8(text);
     if (step.length == 0) return false;
     text.remove_prefix(step.length);
   }

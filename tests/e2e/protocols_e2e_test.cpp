@@ -137,7 +137,7 @@ TEST_P(IcpcProtocol, ExitsAndLeavesTheMessageInTheFeedbackFolder) {
 std::string cmsShown(std::string_view line) {
   std::string shown;
   while (!line.empty()) {
-    const checking_text::Utf8Step step = checking_text::decodeUtf8(line);
+    const checking::detail::text::Utf8Step step = checking::detail::text::decodeUtf8(line);
     const char32_t c = step.codePoint;
     const bool refused = c <= 0x08 || (c >= 0x0A && c <= 0x1F) || (c >= 0x7F && c <= 0xBF);
     shown += refused ? std::string("?") : std::string(line.substr(0, step.length));

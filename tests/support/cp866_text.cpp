@@ -9,12 +9,12 @@ namespace testing_support {
 std::string cp866(std::string_view utf8) {
   std::string result;
   while (!utf8.empty()) {
-    const checking_text::Utf8Step step = checking_text::decodeUtf8(utf8);
+    const checking::detail::text::Utf8Step step = checking::detail::text::decodeUtf8(utf8);
     if (step.length == 0) {
       ADD_FAILURE() << "not UTF-8: " << utf8;
       return result;
     }
-    const char byte = checking_text::cp866Of(step.codePoint);
+    const char byte = checking::detail::text::cp866Of(step.codePoint);
     if (byte == '?' && step.codePoint != '?') ADD_FAILURE() << "not in CP866: " << utf8;
     result += byte;
     utf8.remove_prefix(step.length);

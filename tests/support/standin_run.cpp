@@ -22,11 +22,11 @@ std::string failureReport(std::string_view commentCp866) {
 
 void StandinTest::SetUp() {
   standin::reset();
-  checking::closeCheckedFiles();
+  checking::detail::closeCheckedFiles();
   // A check run by an earlier test named its files from a command line that
   // is gone with that test.
-  checking::nameCheckedFiles({});
-  checking::resultFileName = {};
+  checking::detail::nameCheckedFiles({});
+  checking::detail::resultFileName = {};
 }
 
 }  // namespace testing_support

@@ -16,8 +16,8 @@
 
 namespace {
 
-namespace blank_scan = checking::blank_scan;
-using checking::BlankScan;
+namespace blank_scan = checking::detail::blank_scan;
+using checking::detail::BlankScan;
 
 struct ScanForm {
   std::string name;
@@ -97,7 +97,7 @@ TEST_P(BlankScanForm, TakesEveryByteValueForWhatItIs) {
   std::uint8_t* const begin = storage_.data();
   for (int value = 0; value < 256; ++value) {
     const auto byte = static_cast<std::uint8_t>(value);
-    const bool blank = checking::blanks.contains(byte);
+    const bool blank = checking::detail::blanks.contains(byte);
     for (std::size_t i = 0; i < length; ++i) begin[i] = blankKinds[i % 4];
     for (std::size_t position = 0; position < length; ++position) {
       const std::uint8_t kept = begin[position];
@@ -133,7 +133,7 @@ class BlankScanChoice : public testing::Test {
  protected:
   void TearDown() override {
     standin::reset();
-    checking::chooseBlankScan();
+    checking::detail::chooseBlankScan();
   }
 };
 
@@ -147,17 +147,17 @@ TEST_F(BlankScanChoice, TakesTheWidestFormTheProcessorRuns) {
   EXPECT_EQ(everyProcessors, blank_scan::scalar);
 #endif
   standin::claimAvx2(false);
-  checking::chooseBlankScan();
+  checking::detail::chooseBlankScan();
   EXPECT_EQ(blank_scan::chosen, everyProcessors);
   standin::claimAvx2(true);
-  checking::chooseBlankScan();
+  checking::detail::chooseBlankScan();
 #if defined(CHECKING_BLANK_SCAN_AVX2)
   EXPECT_EQ(blank_scan::chosen, blank_scan::avx2);
 #else
   EXPECT_EQ(blank_scan::chosen, everyProcessors);
 #endif
   standin::claimAvx2(false);
-  checking::chooseBlankScan();
+  checking::detail::chooseBlankScan();
   EXPECT_EQ(blank_scan::chosen, everyProcessors);
 }
 

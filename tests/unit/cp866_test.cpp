@@ -9,7 +9,7 @@
 
 namespace {
 
-using checking_text::systemTextToCp866;
+using checking::detail::text::systemTextToCp866;
 
 std::string converted(const std::string& systemText) {
   char out[300];

@@ -8,8 +8,8 @@
 
 namespace {
 
-using platform::FileIdentity;
-using Kind = platform::FileIdentity::Kind;
+using checking::detail::platform::FileIdentity;
+using Kind = checking::detail::platform::FileIdentity::Kind;
 
 constexpr FileIdentity written{Kind::known, 7, 1234};
 
@@ -24,7 +24,8 @@ void PrintTo(const IdentityCase& c, std::ostream* out) { *out << c.what; }
 class GuardedIdentity : public testing::TestWithParam<IdentityCase> {};
 
 TEST_P(GuardedIdentity, MayBeTheWrittenFile) {
-  EXPECT_EQ(platform::maybeSameFile(GetParam().guarded, written), GetParam().maybeSame)
+  EXPECT_EQ(checking::detail::platform::maybeSameFile(GetParam().guarded, written),
+            GetParam().maybeSame)
       << GetParam().what;
 }
 

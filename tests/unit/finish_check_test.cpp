@@ -29,8 +29,8 @@ class FinishCheckTest : public testing_support::StandinTest {
     outputStream.open("out.txt", roleOutput);
   }
   void nameResultFile() {
-    checking::resultFileName.path = resultPath;
-    checking::resultFileName.text = checking::BoundedText(resultPath);
+    checking::detail::resultFileName.path = resultPath;
+    checking::detail::resultFileName.text = checking::BoundedText(resultPath);
   }
   std::string resultFile() const {
     const auto& files = standin::writtenFiles();
@@ -164,8 +164,8 @@ TEST_F(FinishCheckTest, ResultNamedAsTheOpenedOutputIsNeverWritten) {
   for (const ResultCode code : {ResultCode{0}, checking::verdictCheckFailed}) {
     standin::reset();
     openOutput("");
-    checking::resultFileName.path = "out.txt";
-    checking::resultFileName.text = checking::BoundedText("out.txt");
+    checking::detail::resultFileName.path = "out.txt";
+    checking::detail::resultFileName.text = checking::BoundedText("out.txt");
     runUntilEnd([code] { finishCheck(code, ""); });
     EXPECT_EQ(standin::writtenFiles().count("out.txt"), 0u) << code;
   }

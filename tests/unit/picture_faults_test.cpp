@@ -43,7 +43,7 @@ class PictureFaults : public ::testing::Test {
  protected:
   void SetUp() override {
     standin::reset();
-    checking::closeCheckedFiles();
+    checking::detail::closeCheckedFiles();
     craters::craterTable = {};
     craters::craterCount = 0;
     craters::nestingRecord = {};

@@ -39,10 +39,12 @@ TEST_F(ProcessEndTest, AnEndAfterTheVerdictReportsNothingMore) {
   const auto end = runUntilEnd([] { checking::finishCheck(checking::verdictOk); });
   ASSERT_EQ(end.status, 0);
   const std::string reported = standin::consoleTranscript();
-  const platform::OtherEndHandler handler = standin::processEndHandler();
+  const checking::detail::platform::OtherEndHandler handler = standin::processEndHandler();
   ASSERT_NE(handler, nullptr);
-  for (const platform::OtherEnd way :
-       {platform::OtherEnd::exited, platform::OtherEnd::terminated, platform::OtherEnd::aborted}) {
+  for (const checking::detail::platform::OtherEnd way :
+       {checking::detail::platform::OtherEnd::exited,
+        checking::detail::platform::OtherEnd::terminated,
+        checking::detail::platform::OtherEnd::aborted}) {
     EXPECT_NO_THROW(handler(way)) << static_cast<int>(way);
   }
   EXPECT_EQ(standin::consoleTranscript(), reported);

@@ -15,7 +15,7 @@
 namespace {
 
 using checking::CheckStream;
-using checking::findNonBlank;
+using checking::detail::findNonBlank;
 
 TEST(BlankScanTest, StopsAtTheFirstNonBlankAtEveryPosition) {
   const std::string blankKinds = " \t\r\n";
@@ -111,11 +111,12 @@ TEST_F(ReadingPaths, NumbersRightAfterOneBlankOrAtTheStartAreTheSameAtEveryBuffe
 // blank scan's fast path as on the plain one, even for a set that holds 26:
 // nothing after it is read, not even the read that would fail there.
 TEST_F(ReadingPaths, SkippingStopsAtByteTwentySixWhateverTheRun) {
-  static constexpr checking::CharSet blanksAndMore{' ', '\t', '\r', '\n', checking::endMarker, 'x'};
+  static constexpr checking::detail::CharSet blanksAndMore{
+      ' ', '\t', '\r', '\n', checking::endMarker, 'x'};
   const std::vector<std::pair<const char*, bool (*)(CheckStream&)>> skippers = {
       {"blanks", [](CheckStream& stream) { return stream.atEndAfterBlanks(); }},
       {"a set holding 26", [](CheckStream& stream) {
-         checking::StreamReader::skipChars(stream, blanksAndMore);
+         checking::detail::StreamReader::skipChars(stream, blanksAndMore);
          return stream.atEnd();
        }}};
   for (const auto& [what, skip] : skippers) {

@@ -62,7 +62,7 @@ TEST_F(StartupTest, OpensAllThreeStreamsWithTheirRoles) {
   EXPECT_EQ(checking::answerStream.current(), '3');
   EXPECT_EQ(checking::outputStream.role(), checking::roleOutput);
   EXPECT_EQ(checking::answerStream.role(), checking::roleAnswer);
-  EXPECT_TRUE(checking::resultFileName.empty());
+  EXPECT_TRUE(checking::detail::resultFileName.empty());
 }
 
 TEST_F(StartupTest, MissingInputAndAnswerAreNotReportedAtStart) {

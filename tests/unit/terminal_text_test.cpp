@@ -6,12 +6,12 @@
 
 namespace {
 
-using checking_text::renderForTerminal;
-using checking_text::TerminalCharset;
-using checking_text::terminalCharsetOf;
+using checking::detail::text::renderForTerminal;
+using checking::detail::text::TerminalCharset;
+using checking::detail::text::terminalCharsetOf;
 
 std::string rendered(const std::string& cp866Text, TerminalCharset charset) {
-  std::string out(cp866Text.size() * checking_text::terminalBytesPerChar, '\0');
+  std::string out(cp866Text.size() * checking::detail::text::terminalBytesPerChar, '\0');
   out.resize(renderForTerminal(cp866Text, charset, out.data()));
   return out;
 }

@@ -17,8 +17,8 @@ using checking::CheckStream;
 using checking::roleAnswer;
 using checking::roleInput;
 using checking::roleOutput;
-using checking::StreamReader;
 using checking::StreamRole;
+using checking::detail::StreamReader;
 using testing_support::consoleReport;
 using testing_support::cp866;
 using testing_support::failureReport;
@@ -165,7 +165,7 @@ class MessageBounds : public TokensTest, public testing::WithParamInterface<std:
 
 TEST_P(MessageBounds, QuotedTokenIsCutWithTheMessageInTheOutput) {
   const std::string token(GetParam(), 'z');
-  checking::resultFileName = {"res", checking::BoundedText("res")};
+  checking::detail::resultFileName = {"res", checking::BoundedText("res")};
   runUntilEnd([&] {
     openWith(token, roleOutput);
     static_cast<void>(checking::readInt32(stream));
@@ -218,10 +218,14 @@ TEST_F(TokensTest, TooLongTokenInTheAnswerFailsTheCheck) {
 
 TEST_F(TokensTest, ReadTokenSkipsAndStopsByTheGivenSets) {
   openWith("xxab,cd", roleInput);
-  EXPECT_EQ(StreamReader::readToken(stream, checking::CharSet{'x'}, checking::CharSet{','}).view(),
+  EXPECT_EQ(StreamReader::readToken(stream, checking::detail::CharSet{'x'},
+                                    checking::detail::CharSet{','})
+                .view(),
             "ab");
   EXPECT_EQ(stream.current(), ',');
-  EXPECT_EQ(StreamReader::readToken(stream, checking::noChars, checking::noChars).view(), ",cd");
+  EXPECT_EQ(
+      StreamReader::readToken(stream, checking::detail::noChars, checking::detail::noChars).view(),
+      ",cd");
   EXPECT_TRUE(stream.atEnd());
 }
 

@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "checking/detail/win32.h"
 #include "platform/windows/wide_names.h"
-#include "platform/windows/win32.h"
 // After windows.h, which it needs.
 #include <shellapi.h>
 
 namespace {
 
-using platform::windows_command_line::splitCommandLine;
+using checking::detail::platform::windows_command_line::splitCommandLine;
 using Parameters = std::vector<std::wstring>;
 
 // Each row's parameters as Microsoft documents CommandLineToArgvW and the C
@@ -132,8 +132,8 @@ TEST(CommandLineOfRandomLines, SplitAsTheSystemSplitsThem) {
 // The room the process gives the split: the longest command line with no
 // blank at all takes every unit and one more.
 TEST(CommandLineRoom, TheLongestLineFitsTheProcesssRoomAndOneUnitLessFails) {
-  const std::wstring line(platform::windows_names::maxWideText, L'a');
-  std::vector<wchar_t> room(platform::windows_command_line::splitRoom);
+  const std::wstring line(checking::detail::platform::windows_names::maxWideText, L'a');
+  std::vector<wchar_t> room(checking::detail::platform::windows_command_line::splitRoom);
   ASSERT_EQ(splitCommandLine(line, room), 1U);
   EXPECT_EQ(std::wstring_view(room.data()), line);
   room.pop_back();

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "platform/windows/win32.h"
+#include "checking/detail/win32.h"
 #include "tests/support/cp866_text.h"
 
 namespace {
 
-using platform::windows_console::consoleTextOf;
-using platform::windows_console::withForeground;
+using checking::detail::platform::windows_console::consoleTextOf;
+using checking::detail::platform::windows_console::withForeground;
 
 struct PaletteCase {
   int paletteIndex;

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/windows/win32.h"
+#include "checking/detail/win32.h"
 
 namespace {
 
-using platform::OpenFailure;
-using platform::windows_files::openFailureOf;
-using platform::windows_files::readMetEnd;
+using checking::detail::platform::OpenFailure;
+using checking::detail::platform::windows_files::openFailureOf;
+using checking::detail::platform::windows_files::readMetEnd;
 
 struct OpenErrorCase {
   DWORD error;

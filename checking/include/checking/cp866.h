@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "checking/detail/cp866_code.h"
+#include "checking/detail/text.h"
 
 namespace checking {
 
@@ -27,11 +27,11 @@ consteval Cp866Literal<N> cp866(const char (&utf8)[N]) {
   Cp866Literal<N> result;
   std::string_view rest(utf8, N - 1);
   while (!rest.empty()) {
-    const checking_text::Utf8Step step = checking_text::decodeUtf8(rest);
-    if (step.length == 0) checking_text::cp866_literal_is_not_utf8();
-    const char byte = checking_text::cp866Of(step.codePoint);
-    if (byte == checking_text::cp866Unmappable && step.codePoint != '?') {
-      checking_text::cp866_literal_holds_a_character_cp866_lacks();
+    const detail::text::Utf8Step step = detail::text::decodeUtf8(rest);
+    if (step.length == 0) detail::text::cp866_literal_is_not_utf8();
+    const char byte = detail::text::cp866Of(step.codePoint);
+    if (byte == detail::text::cp866Unmappable && step.codePoint != '?') {
+      detail::text::cp866_literal_holds_a_character_cp866_lacks();
     }
     result.bytes[result.size++] = byte;
     rest.remove_prefix(step.length);

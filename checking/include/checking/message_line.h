@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "checking/detail/cp866_code.h"
+#include "checking/detail/text.h"
 #include "checking/verdict.h"
 
 namespace checking {
@@ -16,7 +16,7 @@ class MessageLine {
  public:
   // The description, a blank and the comment, each character in UTF-8.
   static constexpr std::size_t capacity =
-      (2 * BoundedText::capacity + 1) * checking_text::utf8BytesPerCp866Char;
+      (2 * BoundedText::capacity + 1) * detail::text::utf8BytesPerCp866Char;
 
   // Every control byte of the texts shows as its visible glyph, so that the
   // line is one line whatever a name or a quoted token holds; the usage

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace checking_text {
+namespace checking::detail::text {
 
 // Unicode code points of CP866 bytes 128..255; bytes below 128 are ASCII.
 inline constexpr std::array<char32_t, 128> cp866UpperHalf = {
@@ -78,4 +78,4 @@ constexpr Utf8Step decodeUtf8(std::string_view text) {
 void cp866_literal_is_not_utf8();
 void cp866_literal_holds_a_character_cp866_lacks();
 
-}  // namespace checking_text
+}  // namespace checking::detail::text
