@@ -1,7 +1,5 @@
 #include "checking/long_texts.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <optional>
 
 #include "checking/bounded_text.h"
@@ -32,25 +30,6 @@ constexpr CharSet lineBreaks{lineFeedByte, carriageReturnByte};
 }
 
 }  // namespace detail::long_texts
-
-std::optional<std::size_t> detail::StreamReader::collect(CheckStream& stream,
-                                                         const detail::CharSet& stop,
-                                                         std::span<char> into, std::size_t length) {
-  while (!stream.atEnd() && !stop.contains(stream.cursor_)) {
-    if (length == into.size()) return std::nullopt;
-    into[length++] = static_cast<char>(stream.cursor_);
-    // The run after the cursor, copied while it lasts in the buffer and fits.
-    const std::uint8_t* const data = stream.buffer_.data();
-    const std::size_t end = std::min(stream.filled_, stream.next_ + (into.size() - length));
-    std::size_t at = stream.next_;
-    while (at < end && !stop.contains(data[at]) && data[at] != endMarker) {
-      into[length++] = static_cast<char>(data[at++]);
-    }
-    stream.next_ = at;
-    stream.lookAhead();
-  }
-  return length;
-}
 
 std::string_view readLongToken(CheckStream& stream, std::span<char> into) {
   detail::StreamReader::skipBlanks(stream);

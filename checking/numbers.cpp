@@ -1,9 +1,8 @@
 // The readers of numbers and tokens, the integer syntax of checked files, and
-// the reading loops under them (StreamReader), among them the in-place path
-// that reads an ordinary number without copying it.
+// the in-place path under them that reads an ordinary number without copying
+// it.
 #include "checking/numbers.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -21,7 +20,6 @@ namespace detail {
 // that way.
 inline namespace numbers {
 
-constexpr auto tooLongMessage = cp866("Слишком длинная строка во входном файле");
 constexpr auto integerExpected = cp866("ожидалось целое число");
 constexpr auto tooLargeMessage = cp866("Слишком большое число (ожидалось Integer)");
 
@@ -151,32 +149,6 @@ Int readIntegerToken(CheckStream& stream) {
 }  // namespace numbers
 }  // namespace detail
 
-void detail::StreamReader::skipBlankRun(CheckStream& stream) {
-  skipRun(stream, detail::blanks, [](const std::uint8_t* from, const std::uint8_t* end) {
-    return detail::findNonBlank(from, end);
-  });
-}
-
-void detail::StreamReader::skipChars(CheckStream& stream, const detail::CharSet& set) {
-  skipRun(stream, set, [&set](const std::uint8_t* from, const std::uint8_t* end) {
-    // A byte 26 ends the stream even where the set holds it.
-    while (from != end && *from != endMarker && set.contains(*from)) ++from;
-    return from;
-  });
-}
-
-BoundedText detail::StreamReader::readToken(CheckStream& stream, const detail::CharSet& skip,
-                                            const detail::CharSet& stop) {
-  skipChars(stream, skip);
-  BoundedText token;
-  while (!stream.atEnd() && !stop.contains(stream.cursor_)) {
-    // A token is bounded like every text; a longer run is no token at all.
-    if (token.full()) stream.streamError(verdictWrongFormat, detail::numbers::tooLongMessage);
-    token.append(static_cast<char>(stream.advance()));
-  }
-  return token;
-}
-
 std::optional<std::int32_t> detail::StreamReader::readPlainDecimal(CheckStream& stream,
                                                                    std::size_t start) {
   // The longest plain token and the byte after it must lie in the buffer.
@@ -211,11 +183,6 @@ std::optional<std::int32_t> detail::StreamReader::readCommonInt32(CheckStream& s
   return readPlainDecimal(stream, start);
 }
 
-void detail::StreamReader::skipToToken(CheckStream& stream, std::string_view expected) {
-  skipBlanks(stream);
-  if (stream.atEnd()) detail::refuseEnd(stream, expected);
-}
-
 std::int32_t detail::StreamReader::readAnyInt32(CheckStream& stream) {
   skipToToken(stream, detail::numbers::integerExpected);
   // The cursor now holds the token's first byte, the one before next_.
@@ -228,22 +195,6 @@ std::int32_t detail::StreamReader::readAnyInt32(CheckStream& stream) {
 std::int64_t detail::StreamReader::readAnyInt64(CheckStream& stream) {
   skipToToken(stream, detail::numbers::integerExpected);
   return detail::numbers::readIntegerToken<std::int64_t>(stream);
-}
-
-std::optional<std::string_view> detail::StreamReader::takeTokenInPlace(CheckStream& stream) {
-  const std::span<std::uint8_t> buffer = stream.buffer_;
-  const std::size_t start = stream.next_ - 1;
-  const std::size_t limit = std::min(stream.filled_, start + BoundedText::capacity + 1);
-  std::size_t stop = stream.next_;
-  while (stop < limit && !detail::blanks.contains(buffer[stop]) && buffer[stop] != endMarker)
-    ++stop;
-  if (stop - start > BoundedText::capacity)
-    stream.streamError(verdictWrongFormat, detail::numbers::tooLongMessage);
-  if (stop == stream.filled_) return std::nullopt;
-  const std::string_view token(reinterpret_cast<const char*>(buffer.data() + start), stop - start);
-  stream.cursor_ = buffer[stop];
-  stream.next_ = stop + 1;
-  return token;
 }
 
 std::int32_t readInt32(CheckStream& stream) {

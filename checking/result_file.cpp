@@ -47,7 +47,7 @@ bool detail::writeResultFile(const char* path, const Verdict& verdict) {
                   BoundedText().appendDecimal(verdict.code).view());
   text.appendLine(detail::result_file::descriptionPrefix, verdict.description.view());
   text.appendLine(detail::result_file::commentPrefix, verdict.comment.view());
-  return detail::platform::writeNewFile(path, text.view(), detail::guardedCheckedFiles());
+  return detail::platform::replaceFileContent(path, text.view(), detail::guardedCheckedFiles());
 }
 
 }  // namespace checking

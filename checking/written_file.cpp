@@ -6,7 +6,7 @@
 namespace checking {
 
 bool writeGuardedFile(const char* path, std::string_view content) {
-  return detail::platform::writeNewFile(path, content, detail::guardedCheckedFiles());
+  return detail::platform::replaceFileContent(path, content, detail::guardedCheckedFiles());
 }
 
 void emptyStaleFile(const char* path) {

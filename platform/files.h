@@ -91,8 +91,8 @@ struct GuardedFile {
 // file, by whatever name or link it is reached) or that cannot be opened
 // without waiting (a FIFO nobody reads), and a regular file whose writing,
 // cutting or closing failed is left empty.
-[[nodiscard]] bool writeNewFile(const char* path, std::string_view content,
-                                std::span<const GuardedFile> guarded);
+[[nodiscard]] bool replaceFileContent(const char* path, std::string_view content,
+                                      std::span<const GuardedFile> guarded);
 
 // Leaves the file at `path` empty by the same steps, when it is there as a
 // regular file that is none of `guarded`: a failed check's earlier verdict

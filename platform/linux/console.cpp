@@ -18,7 +18,6 @@
 namespace checking::detail::platform {
 namespace linux_console {
 
-using detail::text::renderForTerminal;
 using detail::text::terminalBytesPerChar;
 using detail::text::TerminalCharset;
 using detail::text::terminalCharsetOf;

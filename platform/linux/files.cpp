@@ -176,8 +176,8 @@ bool enlargePipe(FileHandle file, std::size_t bytes) {
   return granted >= 0 && static_cast<std::size_t>(granted) >= bytes;
 }
 
-bool writeNewFile(const char* path, std::string_view content,
-                  std::span<const GuardedFile> guarded) {
+bool replaceFileContent(const char* path, std::string_view content,
+                        std::span<const GuardedFile> guarded) {
   const linux_files::WrittenFile file =
       linux_files::openWritten(path, linux_files::createFlags, guarded);
   if (file.descriptor < 0) return false;

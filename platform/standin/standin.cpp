@@ -182,8 +182,8 @@ bool enlargePipe(FileHandle handle, std::size_t bytes) {
   return granted;
 }
 
-bool writeNewFile(const char* path, std::string_view content,
-                  std::span<const GuardedFile> guarded) {
+bool replaceFileContent(const char* path, std::string_view content,
+                        std::span<const GuardedFile> guarded) {
   standin::recording::noteWriting();
   if (standin::recording::isGuarded(path, guarded)) return false;
   if (standin::recording::faultHits(Fault::resultCreate, path)) return false;

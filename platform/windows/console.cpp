@@ -12,10 +12,6 @@
 namespace checking::detail::platform {
 namespace windows_screen {
 
-using detail::text::renderForTerminal;
-using detail::text::terminalBytesPerChar;
-using detail::text::TerminalCharset;
-
 struct Screen {
   HANDLE console = INVALID_HANDLE_VALUE;  // the process's console, when it has one
   bool colour = false;

@@ -10,8 +10,6 @@
 namespace checking::detail::platform::windows_console {
 namespace attributes {
 
-using detail::text::shownCodePoint;
-
 constexpr WORD foregroundBits =
     FOREGROUND_BLUE | FOREGROUND_GREEN | FOREGROUND_RED | FOREGROUND_INTENSITY;
 

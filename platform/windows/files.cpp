@@ -209,8 +209,8 @@ void closeFile(FileHandle file) { ::CloseHandle(windows_file_access::handleOf(fi
 // A Windows pipe's buffer is chosen by whoever creates the pipe, once.
 bool enlargePipe(FileHandle /*file*/, std::size_t /*bytes*/) { return false; }
 
-bool writeNewFile(const char* path, std::string_view content,
-                  std::span<const GuardedFile> guarded) {
+bool replaceFileContent(const char* path, std::string_view content,
+                        std::span<const GuardedFile> guarded) {
   const windows_file_access::WrittenFile file =
       windows_file_access::openWritten(path, OPEN_ALWAYS, guarded);
   if (file.handle == INVALID_HANDLE_VALUE) return false;

@@ -131,7 +131,7 @@ struct Protocol {
 const std::string trailingDataLine = "PE Неверный формат вывода Лишняя информация в выходном файле";
 
 const Protocol protocols[] = {
-    {"checking", 5, 0, 2, "", ""},
+    {"classic", 5, 0, 2, "", ""},
     {"icpc", 5, 42, 43, "", ""},
     {"cms", 5, 0, 0, "1.0\n", "0.0\n"},
     {"ejudge", 6, 0, 4, "", ""},
@@ -151,7 +151,7 @@ std::string firstCharacters(std::string_view utf8, std::size_t count) {
 // shows it as on a console, in one bounded text after "ОШИБКА" (a long
 // comment loses its closing blank and line break), the others write a line.
 std::string failureReport(const Protocol& protocol, const std::string& comment) {
-  if (std::string(protocol.name) == "checking") {
+  if (std::string(protocol.name) == "classic") {
     return "ОШИБКА" + firstCharacters(" " + comment + " \r\n", checking::BoundedText::capacity);
   }
   return "ОШИБКА " + comment + "\n";

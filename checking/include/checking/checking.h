@@ -14,7 +14,11 @@
 //   cp866("..."), BoundedText     the texts of messages
 //
 // Which judging system the verdict is reported to is chosen by the library
-// the checker links (checking::checking, checking::icpc, ...), not here.
+// the checker links (checking::classic, checking::icpc, ...), not here.
+//
+// Every public header is here, and every standard and system header of the
+// library's sources: a checker sees the same names whether it is linked with
+// the library or written as one file with it.
 #pragma once
 
 #include "checking/bounded_text.h"

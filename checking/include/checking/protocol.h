@@ -2,7 +2,7 @@
 // command line names the checked files, and how a decided verdict is spoken.
 // Every program links exactly one protocol, which defines the two operations
 // below; the checking itself never asks which one it is. The library's own
-// protocols (checking::checking, checking::icpc, ...) are built on this
+// protocols (checking::classic, checking::icpc, ...) are built on this
 // header alone, and a protocol of a checker's own links checking::core.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The library's own protocol, checking: input, output and answer files and
+// The library's own protocol, classic: input, output and answer files and
 // an optional result file; the verdict in the result file, or on the console
 // and in the exit status.
 #include "checking/command_line.h"
