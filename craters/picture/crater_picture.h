@@ -22,6 +22,14 @@
 #include "craters/picture/picture_view.h"
 #include "craters/picture/svg_writer.h"
 
+namespace craters::picture {
+
+// The room a picture is composed in.
+inline constexpr std::size_t pictureCapacity = 320 * 1024;
+using PictureBuffer = std::array<char, pictureCapacity>;
+
+}  // namespace craters::picture
+
 // The page itself, in a namespace of the picture's own: a using-directive here
 // would reach every later file of a one-file build.
 namespace craters::picture::detail::page {
@@ -44,11 +52,7 @@ inline constexpr std::size_t pageMarkup = 8 * 1024;
 inline constexpr std::size_t longestPicture =
     3 * checking::MessageLine::capacity * longestEscape +
     craterCapacity * (longestCraterMarkup + longestNumberMarkup) + pageMarkup;
-inline constexpr std::size_t pictureCapacity = 320 * 1024;
 static_assert(longestPicture <= pictureCapacity, "the longest picture fits its buffer");
-
-// Process-wide, as the checked files' buffers are: not on the stack.
-inline std::array<char, pictureCapacity> pictureBuffer;
 
 inline std::string_view colourOf(const Verdict& verdict) {
   switch (verdict.colour) {
@@ -183,10 +187,12 @@ inline void drawPicture(SvgWriter& svg, const Verdict& verdict) {
 namespace craters {
 
 // Draws the check that ended with `verdict` into the file at `path`, as
-// checking::writeGuardedFile writes. False when the file could not be written
-// in full, or is one of the checked files; no picture is left then.
-[[nodiscard]] inline bool writeCraterPicture(const char* path, const checking::Verdict& verdict) {
-  SvgWriter svg(picture::detail::page::pictureBuffer);
+// checking::writeGuardedFile writes, composing it in `buffer`. False when the
+// file could not be written in full, or is one of the checked files; no
+// picture is left then.
+[[nodiscard]] inline bool writeCraterPicture(const char* path, const checking::Verdict& verdict,
+                                             picture::PictureBuffer& buffer) {
+  SvgWriter svg(buffer);
   picture::detail::page::drawPicture(svg, verdict);
   const std::string_view content = svg.content();
   return !content.empty() && checking::writeGuardedFile(path, content);

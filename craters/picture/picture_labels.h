@@ -236,22 +236,22 @@ inline bool NumberLayout::tryPlace(const NumberLabel& tried, int row, bool led) 
   return true;
 }
 
-// Beside the circle in any of the detail::labels::directions, else as near as a leader line
+// Beside the circle in any of the directions, else as near as a leader line
 // reaches, outside the circle or inside it, else aside.
 inline void NumberLayout::placeListed(const View& view, int row) {
+  using detail::labels::directions;
+  using detail::labels::labelAt;
   const detail::labels::Disc disc = detail::labels::discOf(view, row);
   for (int step = 0; step <= detail::labels::leaderSteps; ++step) {
     const double distance = detail::labels::numberGap + step * detail::labels::leaderStep;
-    for (const auto& direction : detail::labels::directions) {
-      if (tryPlace(detail::labels::labelAt(disc, direction, distance, false, row), row, step != 0))
-        return;
+    for (const auto& direction : directions) {
+      if (tryPlace(labelAt(disc, direction, distance, false, row), row, step != 0)) return;
     }
     // Inside a disc too small to hold the number there, a place inwards is
     // one outwards on the other side, tried already.
     if (2 * disc.radius < distance + numberSize) continue;
-    for (const auto& direction : detail::labels::directions) {
-      if (tryPlace(detail::labels::labelAt(disc, direction, distance, true, row), row, true))
-        return;
+    for (const auto& direction : directions) {
+      if (tryPlace(labelAt(disc, direction, distance, true, row), row, true)) return;
     }
   }
   labels_[static_cast<std::size_t>(row)].spot = NumberSpot::aside;
@@ -259,10 +259,11 @@ inline void NumberLayout::placeListed(const View& view, int row) {
 
 // Above the circle, and only where no other number stands.
 inline void NumberLayout::placeTable(const View& view, int row) {
-  static_cast<void>(tryPlace(
-      detail::labels::labelAt(detail::labels::discOf(view, row), detail::labels::directions[0],
-                              detail::labels::numberGap, false, row),
-      row, false));
+  using detail::labels::directions;
+  using detail::labels::numberGap;
+  const detail::labels::Disc disc = detail::labels::discOf(view, row);
+  static_cast<void>(
+      tryPlace(detail::labels::labelAt(disc, directions[0], numberGap, false, row), row, false));
 }
 
 inline int NumberLayout::asideLines() const {

@@ -23,6 +23,11 @@ inline constexpr checking::CommandLineLayout layout{
     .most = pictureParameter};
 inline constexpr auto pictureErrorMessage = checking::cp866("Невозможно создать файл с рисунком ");
 
+// Process-wide, as the checked files' buffers are: not on the stack. Not
+// inline, since this header is included once: an inline object has a
+// section of its own, which a Windows link puts into .data, zeros and all.
+PictureBuffer pictureBuffer;
+
 // Known once the command line fits: "" until then.
 inline const char* pictureName = "";
 
@@ -54,7 +59,7 @@ std::uint8_t checking::protocol::report(const Verdict& verdict) {
   if (verdict.checkFailed()) return reporting::reportFailure(verdict);
   // A picture path that names a checked file, by any name, would destroy a
   // test or an answer: it is a picture that cannot be written.
-  if (!craters::writeCraterPicture(reporting::pictureName, verdict)) {
+  if (!craters::writeCraterPicture(reporting::pictureName, verdict, reporting::pictureBuffer)) {
     BoundedText failure(reporting::pictureErrorMessage);
     failure.appendSystemName(reporting::pictureName);
     return reporting::reportFailure(checkFailure(failure.view()));

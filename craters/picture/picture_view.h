@@ -125,23 +125,16 @@ inline View fittedView() {
 }
 
 inline void drawScaleBar(SvgWriter& svg, const View& view) {
+  using detail::view::tickLength;
   const double length = detail::view::scaleBarUnits(view);
   const double end = plotLeft + length * view.pixelsPerUnit();
   const double y = scaleBarBaseline - labelSize;
   svg.markup("<g id=\"scale\" font-size=\"").number(labelSize).markup("\" fill=\"");
   svg.markup(inkColour).markup("\">\n<path d=\"M").number(plotLeft).markup(" ");
-  svg.number(y - detail::view::tickLength)
-      .markup("V")
-      .number(y)
-      .markup("H")
-      .number(end)
-      .markup("V");
-  svg.number(y - detail::view::tickLength).markup("\" fill=\"none\" stroke=\"").markup(inkColour);
+  svg.number(y - tickLength).markup("V").number(y).markup("H").number(end).markup("V");
+  svg.number(y - tickLength).markup("\" fill=\"none\" stroke=\"").markup(inkColour);
   svg.markup("\" stroke-width=\"1.5\"/>\n");
-  svg.markup("<text x=\"")
-      .number(end + 2 * detail::view::tickLength)
-      .markup("\" y=\"")
-      .number(y + 4);
+  svg.markup("<text x=\"").number(end + 2 * tickLength).markup("\" y=\"").number(y + 4);
   svg.markup("\">").number(length).markup(" (единицы координат)</text>\n</g>\n");
 }
 
