@@ -8,9 +8,8 @@
 # program lacks: a function renamed, moved into another namespace or inlined
 # leaves its old name behind, and the code that the check now runs under its
 # new name is no longer placed with the rest, which only the benchmark would
-# show. The project's own names are those of its namespaces (checking, and
-# craters; platform and checking_text until the library holds them too),
-# with their guard variables, local statics, tables and thread-local
+# show. The project's own names are those of its namespaces (checking and
+# craters), with their guard variables, local statics, tables and thread-local
 # wrappers. The C library's and the C++ run-time's names may be missing: they
 # differ between versions and processors, and the list keeps those of
 # others. STAMP is written when every own name is there.
@@ -22,7 +21,7 @@ foreach(variable LIST NM PROGRAMS STAMP)
   endif()
 endforeach()
 
-set(own_name "^_Z(GV|T[VISHW])?Z?N[KVRO]*(8checking|7craters|8platform|13checking_text)")
+set(own_name "^_Z(GV|T[VISHW])?Z?N[KVRO]*(8checking|7craters)")
 
 # Every defined name of the programs, one a line, with a newline before the
 # first, so that a name is found as "\n<name>\n".
