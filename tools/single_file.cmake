@@ -1,745 +1,217 @@
-# Writes a checker as one C++ source that compiles on its own:
+# Writes a checker as one C++ file that compiles on its own:
 #
-#   cmake -DSOURCES=<list file> -DINCLUDE_DIRS=<dir;dir...> -DOUTPUT=<file>
-#         [-DDEPFILE=<file>] -P single_file.cmake
+#   cmake -DLIBRARY=<library file> -DSOURCES=<list> [-DINCLUDE_DIRS=<dir;dir...>]
+#         [-DPROJECT_DIRS=<dir;dir...>] -DOUTPUT=<file> [-DDEPFILE=<file>]
+#         -P single_file.cmake
 #
-# The list file names the checker's sources, one absolute path a line: the
-# library's for the chosen protocol, then the checker's own. The headers they
-# include are found by following their #include lines, "..." in the
-# including file's folder and then in INCLUDE_DIRS, <...> in INCLUDE_DIRS
-# only; they come first, each after the headers it includes, then the
-# sources. The #include lines of the headers found are dropped; any other
-# (the standard library's, the system's) is kept. The operating-system layers
-# (platform/linux/, platform/windows/) come last, each behind the test of the
-# compiler's platform, so that one file builds on Linux and on Windows.
-# DEPFILE, when given, receives every file read, for the build to follow.
-# Through CMake, checking_single_file(<target>) writes the list and runs this.
-#
-# Separate translation units become one, so whatever a file kept to itself
-# now reaches the files after it. The text is read with its comments and the
-# insides of its string and character literals set aside, and these hazards
-# are handled, each either kept apart or refused with the files and the name:
-#  - an #include of one of the checker's headers is removed whole, whatever
-#    its spacing ("#  include") and whatever comment follows it, even one
-#    that runs on over lines; the output must hold no such include after;
-#  - a name kept to a file (in an unnamed namespace, or a namespace-scope
-#    static) that another file keeps to itself in the same enclosing named
-#    namespace: refused, since the two would clash or, worse, overload;
-#  - a call, in a later file, of a function an earlier file keeps to itself
-#    in a namespace the later one sees: refused, since the call could bind to
-#    the earlier file's function;
-#  - a file-scope `using namespace` followed by another of the checker's
-#    files (or in a header, which precedes every source): refused, since it
-#    would reach that file; a file-scope `using namespace N` in the last of
-#    them that calls what an earlier file keeps to itself in N, or what a
-#    header it does not include declares in N: refused;
-#  - a macro a source defines: undefined where the source ends, so it
-#    reaches no later file; one it defines before including a header that
-#    names it: refused, since the header comes first in the one file; a
-#    macro of a header named by a later file that does not include the
-#    header: refused;
-#  - raw string literals, which the reading here does not follow: refused;
-#  - two protocols' sources, which would define one seam twice: refused.
-# Left outside: the operating-system layers, the library's own, follow the
-# checker's files and name what they take from elsewhere qualified, so a
-# directive in the last of the checker's sources leaves them as they are;
-# every branch of an #if is read as code; a header's ordinary names reach,
-# in one file, sources that do not include it, and are held only against a
-# file-scope using-directive; clashes that cannot compile (two variables or
-# types of one name) are left to the compiler.
+# LIBRARY is the checking library's file for the checker's protocol (written
+# by library_file.cmake, installed in share/checking/single-file/); SOURCES,
+# the checker's own C++ sources, of which there must be one. The output is
+# the library's file, whole, then that source, in which:
+#  - an #include <checking/...> (or "checking/...") line is dropped: the
+#    library is there already;
+#  - an #include "..." that names a file in the including file's folder or,
+#    after it, in those of INCLUDE_DIRS that lie in PROJECT_DIRS (the
+#    checker's source and binary trees: its own include folders) is
+#    replaced by that file, treated the same way, at every line that names
+#    it; its #pragma once becomes an include guard;
+#  - any other line stays as it is. Nothing of the checker comes before the
+#    library, so a #define before the library's include, which the library
+#    would have seen when built on its own, is refused.
+# #line markers keep __LINE__, __FILE__ and the compiler's messages on the
+# checker's own files. No #if is evaluated and no C++ name is read: an
+# include that the lines alone cannot settle (a macro's, %:include, one
+# continued over lines, one inside a block comment or a raw string literal)
+# is refused rather than guessed at.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/one_file_text.cmake)
 
-foreach(variable SOURCES INCLUDE_DIRS OUTPUT)
+foreach(variable LIBRARY SOURCES OUTPUT)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "single_file.cmake needs -D${variable}=...")
   endif()
 endforeach()
 
-file(STRINGS ${SOURCES} sources)
+list(LENGTH SOURCES count)
+if(NOT count EQUAL 1)
+  list(JOIN SOURCES ", " named)
+  message(FATAL_ERROR "a one-file checker is made of one C++ source, and this one has ${count}: "
+                      "${named}. Move the code of all but the one with main() into headers "
+                      "that it includes.")
+endif()
 
-# Bytes that CMake's lists and escapes would take for their own stand in for
-# them, one byte for one, so that every view of a file keeps its length; a
-# newline inside a block comment is one too, so that a line of every view is
-# a line as the preprocessor sees it.
-string(ASCII 1 backslash_byte)
-string(ASCII 2 semicolon_byte)
-string(ASCII 3 open_bracket_byte)
-string(ASCII 4 close_bracket_byte)
-string(ASCII 5 comment_newline_byte)
-set(identifier "[A-Za-z_][A-Za-z0-9_]*")
-set(not_identifier "[^A-Za-z0-9_]")
-
-function(error_of file message)
-  label_of(${file} label)
-  message(FATAL_ERROR "${label}: ${message}")
-endfunction()
-
-# The file that `#include <delimiter><name>` in `from` names, or "" when it is
-# none of the checker's (a standard or system header).
-function(resolve_include from delimiter name out)
-  set(folders ${INCLUDE_DIRS})
-  if(delimiter STREQUAL "\"")
-    get_filename_component(own_folder ${from} DIRECTORY)
-    list(PREPEND folders ${own_folder})
-  endif()
-  foreach(folder ${folders})
-    if(EXISTS ${folder}/${name} AND NOT IS_DIRECTORY ${folder}/${name})
-      get_filename_component(found ${folder}/${name} ABSOLUTE)
-      set(${out} ${found} PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
-  if(delimiter STREQUAL "\"")
-    message(FATAL_ERROR "${from} includes \"${name}\", which is in none of ${folders}")
-  endif()
-  set(${out} "" PARENT_SCOPE)
-endfunction()
-
-# How the output names a file: by its path in the include folder that holds
-# it, else by its name.
-function(label_of file out)
-  get_filename_component(label ${file} NAME)
-  foreach(folder ${INCLUDE_DIRS})
-    get_filename_component(folder ${folder} ABSOLUTE)
-    file(RELATIVE_PATH relative ${folder} ${file})
-    if(NOT relative MATCHES "^\\.\\./")
-      set(label ${relative})
+# The checker's own include folders.
+set(own_include_dirs)
+foreach(folder ${INCLUDE_DIRS})
+  foreach(project ${PROJECT_DIRS})
+    file(RELATIVE_PATH relative ${project} ${folder})
+    if(NOT relative MATCHES "^\\.\\.(/|$)" AND NOT IS_ABSOLUTE "${relative}")
+      list(APPEND own_include_dirs ${folder})
       break()
     endif()
   endforeach()
-  set(${out} ${label} PARENT_SCOPE)
-endfunction()
-
-# The library's files are the ones under its own folders.
-function(is_library file out)
-  label_of(${file} label)
-  if(label MATCHES "^(checking|platform)/")
-    set(${out} TRUE PARENT_SCOPE)
-  else()
-    set(${out} FALSE PARENT_SCOPE)
-  endif()
-endfunction()
-
-function(is_header file out)
-  if(file MATCHES "\\.(h|hh|hpp|hxx|h\\+\\+|inc)$")
-    set(${out} TRUE PARENT_SCOPE)
-  else()
-    set(${out} FALSE PARENT_SCOPE)
-  endif()
-endfunction()
-
-# What is worked out about a file once is kept as a global property.
-function(remember file what value)
-  set_property(GLOBAL PROPERTY "single_file:${what}:${file}" "${value}")
-endfunction()
-function(recall file what out)
-  get_property(value GLOBAL PROPERTY "single_file:${what}:${file}")
-  set(${out} "${value}" PARENT_SCOPE)
-endfunction()
-
-# Views of a file, as lists of its lines of one length each: `raw`, the text
-# itself; `comments`, with every comment blanked; and as texts,
-# `code_and_directives`, with the insides of string and character literals
-# blanked as well, and `code`, with the preprocessor's lines blanked too.
-function(read_views file)
-  file(READ ${file} text)
-  string(REPLACE "\\" "${backslash_byte}" text "${text}")
-  string(REPLACE ";" "${semicolon_byte}" text "${text}")
-  string(REPLACE "[" "${open_bracket_byte}" text "${text}")
-  string(REPLACE "]" "${close_bracket_byte}" text "${text}")
-  set(escape "${backslash_byte}")
-  string(CONCAT token_pattern
-    "//[^\n]*|/[*]([^*]|[*]+[^*/])*[*]+/|"
-    "\"(${escape}.|[^\"${escape}\n])*\"|'(${escape}.|[^'${escape}\n])*'|"
-    "[0-9]([0-9A-Za-z_.]|'[0-9A-Za-z_])*|[^/\"'0-9]+|.")
-  string(REGEX MATCHALL "${token_pattern}" tokens "${text}")
-  set(raw "")
-  set(comments "")
-  set(code "")
-  foreach(token IN LISTS tokens)
-    string(SUBSTRING "${token}" 0 2 start)
-    if(start STREQUAL "//" OR start STREQUAL "/*")
-      string(REPLACE "\n" "${comment_newline_byte}" token "${token}")
-      string(REGEX REPLACE "[^${comment_newline_byte}]" " " blank "${token}")
-      string(APPEND raw "${token}")
-      string(APPEND comments "${blank}")
-      string(APPEND code "${blank}")
-    elseif(start MATCHES "^[\"']")
-      string(REGEX REPLACE "^(.)(.*)(.)$" "\\2" inside "${token}")
-      string(REGEX REPLACE "." " " inside "${inside}")
-      string(REGEX REPLACE "^(.)(.*)(.)$" "\\1${inside}\\3" blank "${token}")
-      string(APPEND raw "${token}")
-      string(APPEND comments "${token}")
-      string(APPEND code "${blank}")
-    else()
-      string(APPEND raw "${token}")
-      string(APPEND comments "${token}")
-      string(APPEND code "${token}")
-    endif()
-  endforeach()
-  if(code MATCHES "(^|${not_identifier})(u8|u|U|L)?R\"")
-    error_of(${file} "holds a raw string literal, which the one-file generator cannot follow")
-  endif()
-  foreach(view raw comments code)
-    string(REPLACE "\n" ";" ${view} "${${view}}")
-  endforeach()
-  # The preprocessor's lines, with the lines they continue, are not code.
-  set(code_text "")
-  set(continued FALSE)
-  foreach(line IN LISTS code)
-    if(continued OR line MATCHES "^[ \t]*#")
-      set(continued FALSE)
-      if(line MATCHES "${backslash_byte}$")
-        set(continued TRUE)
-      endif()
-      string(REGEX REPLACE "." " " line "${line}")
-    endif()
-    string(APPEND code_text "${line}\n")
-  endforeach()
-  list(JOIN code "\n" code_and_directives)
-  remember(${file} raw "${raw}")
-  remember(${file} comments "${comments}")
-  remember(${file} code "${code_text}")
-  remember(${file} code_and_directives "${code_and_directives}")
-endfunction()
-
-# The checker's headers that `file` includes, and the numbers of the lines
-# that include them; an include this cannot follow is refused.
-function(checker_includes file headers_out lines_out)
-  recall(${file} comments lines)
-  set(found)
-  set(found_lines)
-  set(number 0)
-  foreach(line IN LISTS lines)
-    if(line MATCHES "^[ \t]*#[ \t]*include")
-      if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]+)[\">][ \t${comment_newline_byte}]*$")
-        error_of(${file} "an #include the one-file generator cannot follow: ${line}")
-      endif()
-      resolve_include(${file} "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}" header)
-      if(header)
-        list(APPEND found ${header})
-        list(APPEND found_lines ${number})
-      endif()
-    endif()
-    math(EXPR number "${number} + 1")
-  endforeach()
-  set(${headers_out} ${found} PARENT_SCOPE)
-  set(${lines_out} ${found_lines} PARENT_SCOPE)
-endfunction()
-
-# Depth first, so that every header follows the ones it includes.
-set(headers)
-function(visit header)
-  if(header IN_LIST headers OR header IN_LIST visiting)
-    return()
-  endif()
-  set(visiting ${visiting} ${header})
-  read_views(${header})
-  checker_includes(${header} included lines)
-  remember(${header} includes "${included}")
-  foreach(next ${included})
-    visit(${next})
-  endforeach()
-  set(headers ${headers} ${header} PARENT_SCOPE)
-endfunction()
-
-foreach(source ${sources})
-  read_views(${source})
-  checker_includes(${source} included lines)
-  remember(${source} includes "${included}")
-  foreach(header ${included})
-    visit(${header})
-  endforeach()
 endforeach()
 
-if(DEFINED DEPFILE)
-  set(read)
-  foreach(file ${headers} ${sources})
-    string(REPLACE " " "\\ " file "${file}")
-    string(APPEND read " \\\n  ${file}")
-  endforeach()
-  file(WRITE ${DEPFILE} "${OUTPUT}:${read}\n")
-endif()
-
-# Every header `file` reaches through its includes.
-function(reached_headers file out)
-  recall(${file} includes direct)
-  set(reached ${direct})
-  set(index 0)
-  list(LENGTH reached count)
-  while(index LESS count)
-    list(GET reached ${index} next)
-    recall(${next} includes more)
-    foreach(header ${more})
-      if(NOT header IN_LIST reached)
-        list(APPEND reached ${header})
-      endif()
-    endforeach()
-    list(LENGTH reached count)
-    math(EXPR index "${index} + 1")
-  endwhile()
-  set(${out} ${reached} PARENT_SCOPE)
+# Stops, naming the line; the words of the message are ARGN.
+function(refuse file number)
+  string(CONCAT words ${ARGN})
+  message(FATAL_ERROR "${file}:${number}: ${words}")
 endfunction()
 
-# The name a declaration at namespace scope introduces, from the text before
-# its "{" or ";", and whether it is a function; "" when it introduces none
-# that could meet another (an operator, a qualified definition, a using).
-function(declared_name head name_out function_out)
-  set(${name_out} "" PARENT_SCOPE)
-  set(${function_out} FALSE PARENT_SCOPE)
-  string(REGEX REPLACE "[\n${comment_newline_byte}\t ]+" " " head " ${head} ")
-  # Attributes, then template arguments and parameters, hide no name.
-  set(attribute "${open_bracket_byte}${open_bracket_byte}[^${close_bracket_byte}]*")
-  string(REGEX REPLACE "${attribute}${close_bracket_byte}${close_bracket_byte}" " " head "${head}")
-  while(head MATCHES "<[^<>]*>")
-    string(REGEX REPLACE "<[^<>]*>" " " head "${head}")
-  endwhile()
-  string(STRIP "${head}" head)
-  set(no_name "operator|static_assert|using|typedef|friend")
-  if("${head}" STREQUAL "" OR head MATCHES "(^|${not_identifier})(${no_name})(${not_identifier}|$)"
-     OR head MATCHES "^namespace ")
-    return()
-  endif()
-  if(NOT head MATCHES "\\(" AND
-     head MATCHES "(^|${not_identifier})(struct|class|union|enum)( (class|struct))? (${identifier})")
-    set(${name_out} ${CMAKE_MATCH_5} PARENT_SCOPE)
-    return()
-  endif()
-  string(REGEX MATCH "^[^(=${open_bracket_byte}]*" declarator "${head}")
-  string(LENGTH "${declarator}" length)
-  string(SUBSTRING "${head}" ${length} 1 cut)
-  if(NOT declarator MATCHES "(${identifier}) *$")
-    return()
-  endif()
-  set(name ${CMAKE_MATCH_1})
-  set(keywords "decltype|sizeof|alignof|alignas|noexcept|const|constexpr|static|inline|auto")
-  if(declarator MATCHES "::[ ]*${name} *$" OR name MATCHES "^(${keywords}|enum|struct|class|union)$")
-    return()
-  endif()
-  set(${name_out} ${name} PARENT_SCOPE)
-  if(cut STREQUAL "(")
-    set(${function_out} TRUE PARENT_SCOPE)
-  endif()
-endfunction()
-
-# The named enclosing namespace of the stack of scopes: their names joined by
-# "::", unnamed namespaces and linkage blocks left out.
-function(named_scope stack out)
-  set(names)
-  foreach(entry ${stack})
-    if(entry MATCHES "^namespace:(.+)$")
-      list(APPEND names ${CMAKE_MATCH_1})
-    endif()
-  endforeach()
-  list(JOIN names "::" scope)
-  set(${out} "${scope}" PARENT_SCOPE)
-endfunction()
-
-# Reads the namespace structure of a file's code: what it keeps to itself
-# (`locals`, entries scope|name|function), what it declares at namespace
-# scope at all (`declared`, scope|name), the unqualified calls it makes
-# (`calls`, scope|name, in the named namespace they are made in) and its
-# file-scope using-directives (`directives`).
-function(read_structure file)
-  recall(${file} code code)
-  string(REGEX MATCHALL "[{}${semicolon_byte}]|[^{}${semicolon_byte}]+" chunks "${code}")
-  set(stack)
-  set(head "")
-  set(locals)
-  set(declared)
-  set(calls)
-  set(directives)
-  set(enumerators_next FALSE)
-  foreach(chunk IN LISTS chunks)
-    list(LENGTH stack depth)
-    set(at_namespace_scope TRUE)
-    foreach(entry ${stack})
-      if(entry STREQUAL "other")
-        set(at_namespace_scope FALSE)
-      endif()
-    endforeach()
-    if(chunk STREQUAL "}")
-      set(enumerators_next FALSE)
-      if(depth GREATER 0)
-        list(POP_BACK stack)
-      endif()
-      set(head "")
-      continue()
-    elseif(NOT chunk STREQUAL "{" AND NOT chunk STREQUAL "${semicolon_byte}")
-      set(head "${chunk}")
-      # An unscoped enumeration's enumerators belong to the enclosing scope.
-      if(enumerators_next)
-        string(REGEX MATCHALL "(^|,)[ \n\t${comment_newline_byte}]*${identifier}" items "${chunk}")
-        foreach(item IN LISTS items)
-          string(REGEX MATCH "${identifier}" name "${item}")
-          list(APPEND declared "${enumerators_scope}|${name}")
-          if(enumerators_local)
-            list(APPEND locals "${enumerators_scope}|${name}|FALSE")
-          endif()
-        endforeach()
-        set(enumerators_next FALSE)
-      endif()
-      string(REGEX MATCHALL "(^|[^A-Za-z0-9_.>:])${identifier}[ \n\t]*\\(" called "${chunk}")
-      if(called)
-        named_scope("${stack}" scope)
-        foreach(call IN LISTS called)
-          string(REGEX MATCH "${identifier}" name "${call}")
-          list(APPEND calls "${scope}|${name}")
-        endforeach()
-      endif()
-      continue()
-    endif()
-    string(REGEX REPLACE "[\n${comment_newline_byte}\t ]+" " " flat " ${head} ")
-    string(STRIP "${flat}" flat)
-    set(head "")
-    if(NOT at_namespace_scope)
-      if(chunk STREQUAL "{")
-        list(APPEND stack other)
-      endif()
-      continue()
-    endif()
-    named_scope("${stack}" scope)
-    set(local FALSE)
-    foreach(entry ${stack})
-      if(entry STREQUAL "anonymous")
-        set(local TRUE)
-      endif()
-    endforeach()
-    if(chunk STREQUAL "{" AND flat MATCHES "^(inline )?namespace( (${identifier}(::${identifier})*))?$")
-      set(name "${CMAKE_MATCH_3}")
-      if("${name}" STREQUAL "")
-        list(APPEND stack anonymous)
-      elseif(CMAKE_MATCH_1)
-        list(APPEND stack inline)
-      else()
-        string(REPLACE "::" ";" parts "${name}")
-        foreach(part ${parts})
-          list(APPEND stack namespace:${part})
-        endforeach()
-      endif()
-      continue()
-    endif()
-    if(chunk STREQUAL "{" AND flat MATCHES "^extern \"[ ]*\"$")
-      list(APPEND stack linkage)
-      continue()
-    endif()
-    if(chunk STREQUAL "${semicolon_byte}" AND flat MATCHES "^using namespace ([:A-Za-z0-9_ ]+)$")
-      string(REPLACE " " "" target "${CMAKE_MATCH_1}")
-      if(target MATCHES "^::(.*)$")
-        set(target ${CMAKE_MATCH_1})
-      elseif(NOT "${scope}" STREQUAL "")
-        list(APPEND directives "${scope}::${target}")
-      endif()
-      list(APPEND directives "${target}")
-      continue()
-    endif()
-    declared_name("${flat}" name is_function)
-    if(chunk STREQUAL "{")
-      list(APPEND stack other)
-      if(flat MATCHES "(^| )enum( ${identifier})?( *:[^:].*)?$")
-        set(enumerators_next TRUE)
-        set(enumerators_scope "${scope}")
-        set(enumerators_local ${local})
-      endif()
-    endif()
-    if("${name}" STREQUAL "")
-      continue()
-    endif()
-    list(APPEND declared "${scope}|${name}")
-    if(local OR flat MATCHES "(^| )static ")
-      list(APPEND locals "${scope}|${name}|${is_function}")
-    endif()
-  endforeach()
-  list(REMOVE_DUPLICATES calls)
-  remember(${file} locals "${locals}")
-  remember(${file} declared "${declared}")
-  remember(${file} calls "${calls}")
-  remember(${file} directives "${directives}")
-endfunction()
-
-# Reads a file's macros: `macros`, those still defined where it ends, and
-# `early`, entries name|header for a macro defined before the line including
-# a header that names it.
-function(read_macros file)
-  recall(${file} comments lines)
-  checker_includes(${file} included include_lines)
-  set(defined)
-  set(number 0)
-  set(early)
-  foreach(line IN LISTS lines)
-    if(line MATCHES "^[ \t]*#[ \t]*define[ \t]+(${identifier})")
-      list(APPEND defined ${CMAKE_MATCH_1})
-    elseif(line MATCHES "^[ \t]*#[ \t]*undef[ \t]+(${identifier})")
-      list(REMOVE_ITEM defined ${CMAKE_MATCH_1})
-    endif()
-    list(FIND include_lines ${number} at)
-    if(at GREATER -1 AND defined)
-      list(GET included ${at} header)
-      reached_headers(${header} named_by)
-      list(PREPEND named_by ${header})
-      foreach(macro ${defined})
-        foreach(candidate ${named_by})
-          names_identifier(${candidate} ${macro} named MACRO)
-          if(named)
-            list(APPEND early "${macro}|${candidate}")
-          endif()
-        endforeach()
-      endforeach()
-    endif()
-    math(EXPR number "${number} + 1")
-  endforeach()
-  list(REMOVE_DUPLICATES defined)
-  remember(${file} macros "${defined}")
-  remember(${file} early "${early}")
-endfunction()
-
-# Whether the code of `file` names `name` other than as a member or a
-# qualified name; with MACRO, in the lines of the preprocessor too.
-function(names_identifier file name out)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "MACRO" "" "")
-  if(arg_MACRO)
-    recall(${file} code_and_directives code)
-  else()
-    recall(${file} code code)
-  endif()
-  set(${out} FALSE PARENT_SCOPE)
-  string(REGEX MATCHALL "(^|.)${name}(${not_identifier}|$)" uses "${code}")
-  foreach(use IN LISTS uses)
-    if(NOT use MATCHES "^[A-Za-z0-9_.>:]${name}")
-      set(${out} TRUE PARENT_SCOPE)
+# The checker's header that `#include "name"` in `from` names, as the
+# compiler would find it (`out`, as the compiler would name it, for
+# __FILE__), or "".
+function(own_header from name out)
+  get_filename_component(own_folder ${from} DIRECTORY)
+  foreach(folder ${own_folder} ${own_include_dirs})
+    if(EXISTS ${folder}/${name} AND NOT IS_DIRECTORY ${folder}/${name})
+      set(${out} ${folder}/${name} PARENT_SCOPE)
       return()
     endif()
   endforeach()
+  set(${out} "" PARENT_SCOPE)
 endfunction()
 
-function(scope_words scope out)
-  if("${scope}" STREQUAL "")
-    set(${out} "the global namespace" PARENT_SCOPE)
-  else()
-    set(${out} "namespace ${scope}" PARENT_SCOPE)
-  endif()
+function(line_marker number file out)
+  string(REPLACE "\\" "\\\\" file "${file}")
+  string(REPLACE "\"" "\\\"" file "${file}")
+  set(${out} "#line ${number} \"${file}\"" PARENT_SCOPE)
 endfunction()
 
-# The files of one operating-system layer (linux, windows), by their labels;
-# for the layer "", the files outside both.
-function(files_of_layer layer files out)
-  set(found)
-  foreach(file ${files})
-    label_of(${file} label)
-    string(REGEX MATCH "^platform/(linux|windows)/" prefix ${label})
-    if(("${layer}" STREQUAL "" AND "${prefix}" STREQUAL "") OR prefix STREQUAL "platform/${layer}/")
-      list(APPEND found ${file})
+# Whether the library's include has been met yet, in the order of the one file.
+set_property(GLOBAL PROPERTY single_file:library_met FALSE)
+set_property(GLOBAL PROPERTY single_file:read "")
+
+# The text of `file` (named `label`, as the compiler names it) for the one
+# file, in `out`; `stack` holds the headers being written around it.
+function(checker_text file label stack out)
+  get_filename_component(identity ${file} ABSOLUTE)
+  set_property(GLOBAL APPEND PROPERTY single_file:read ${identity})
+  one_file_read(${file} lines)
+  # A last newline ends the last line; it starts none.
+  string(REGEX REPLACE ";$" "" lines "${lines}")
+  set(state code)
+  set(directive_may_start TRUE)
+  set(number 0)
+  set(text "")
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    set(start_state "${state}")
+    set(may_start ${directive_may_start})
+    one_file_scan("${line}" state hidden)
+    set(directive_may_start TRUE)
+    if(line MATCHES "${one_file_continued}")
+      set(directive_may_start FALSE)
     endif()
-  endforeach()
-  set(${out} ${found} PARENT_SCOPE)
-endfunction()
-
-set(files ${headers} ${sources})
-foreach(file ${files})
-  read_structure(${file})
-  read_macros(${file})
-endforeach()
-files_of_layer("" "${files}" common_files)
-files_of_layer(windows "${files}" windows_files)
-files_of_layer(linux "${files}" linux_files)
-
-# What a file keeps to itself must not meet an earlier file's.
-function(check_locals file earlier)
-  label_of(${file} label)
-  recall(${file} locals locals)
-  recall(${file} calls calls)
-  foreach(previous ${earlier})
-    is_header(${previous} header)
-    if(header)
+    if(hidden)
+      refuse("${label}" ${number} "an include inside a block comment or a raw string literal: "
+                                "the one-file generator does not guess whether it counts")
+    endif()
+    if(NOT start_state STREQUAL "code" OR NOT may_start)
+      if(line MATCHES "${one_file_hash}[ \t]*include")
+        refuse("${label}" ${number} "an include on a line that continues a comment or a line "
+                                  "before it, which the one-file generator cannot read")
+      endif()
+      string(APPEND text "${line}\n")
       continue()
     endif()
-    label_of(${previous} previous_label)
-    recall(${previous} locals previous_locals)
-    foreach(entry ${previous_locals})
-      string(REPLACE "|" ";" parts "${entry}")
-      list(GET parts 0 scope)
-      list(GET parts 1 name)
-      list(GET parts 2 is_function)
-      scope_words("${scope}" where)
-      if(locals MATCHES "(^|;)${scope}\\|${name}\\|")
-        message(FATAL_ERROR "${label} and ${previous_label} both keep ${name} to themselves in "
-                            "${where}: in one file they would meet")
-      endif()
-      # A call made in the function's namespace or one inside it sees it.
-      set(seeing "${scope}(::[^;|]*)?")
-      if("${scope}" STREQUAL "")
-        set(seeing "[^;|]*")
-      endif()
-      if(is_function AND calls MATCHES "(^|;)${seeing}\\|${name}(;|$)")
-        message(FATAL_ERROR "${label} calls ${name}, and ${previous_label} keeps a function "
-                            "${name} to itself in ${where}: in one file the call could reach it")
-      endif()
-    endforeach()
-  endforeach()
-endfunction()
-
-# A file-scope using-directive reaches every file after it; in the last of the
-# checker's own, it must not bring in what the file could not see on its own.
-function(check_directives file earlier later)
-  recall(${file} directives directives)
-  if(NOT directives)
-    return()
-  endif()
-  label_of(${file} label)
-  list(GET directives 0 first)
-  is_header(${file} header)
-  if(header)
-    message(FATAL_ERROR "${label}: `using namespace ${first}` in a header at file scope would "
-                        "reach every source after it in one file, whether it includes ${label} or not")
-  endif()
-  foreach(next ${later})
-    is_library(${next} library)
-    if(NOT library)
-      label_of(${next} next_label)
-      message(FATAL_ERROR "${label}: `using namespace ${first}` at file scope would reach "
-                          "${next_label}, which follows it in one file")
+    if(line MATCHES "^[ \t]*/[*]" AND line MATCHES "${one_file_hash}[ \t]*include")
+      refuse("${label}" ${number} "an include after a comment on its line, which the one-file "
+                                "generator cannot read")
     endif()
-  endforeach()
-  recall(${file} calls calls)
-  reached_headers(${file} seen)
-  foreach(previous ${earlier})
-    label_of(${previous} previous_label)
-    is_header(${previous} header)
-    if(header AND previous IN_LIST seen)
+    if(line MATCHES "^[ \t]*${one_file_hash}[ \t]*define([^A-Za-z0-9_]|$)")
+      get_property(library_met GLOBAL PROPERTY single_file:library_met)
+      if(NOT library_met)
+        refuse("${label}" ${number} "a #define before the checking library's #include: in one "
+                                  "file the library comes first and would not see it; move it "
+                                  "after the include")
+      endif()
+    elseif(line MATCHES "^[ \t]*${one_file_hash}[ \t]*pragma[ \t]+once[ \t\r]*(//.*)?$" AND stack)
+      set_property(GLOBAL PROPERTY "single_file:once:${identity}" TRUE)
+      string(APPEND text "\n")
       continue()
     endif()
-    if(header)
-      recall(${previous} declared entries)
-    else()
-      recall(${previous} locals entries)
-    endif()
-    foreach(entry ${entries})
-      string(REPLACE "|" ";" parts "${entry}")
-      list(GET parts 0 scope)
-      list(GET parts 1 name)
-      # A call could bind to it; any other use would not compile, or would
-      # stand for a name of the file's own that hides it.
-      if(scope IN_LIST directives AND calls MATCHES "(^|;)[^;|]*\\|${name}(;|$)")
-        message(FATAL_ERROR "${label}: `using namespace ${scope}` brings in ${name} of "
-                            "${previous_label}, which ${label} does not see built alone: "
-                            "in one file its call of ${name} could reach it")
-      endif()
-    endforeach()
-  endforeach()
-endfunction()
-
-# A source's macros end with it; a header's reach files that do not include it.
-function(check_macros file earlier)
-  label_of(${file} label)
-  recall(${file} early early)
-  foreach(entry ${early})
-    string(REPLACE "|" ";" parts "${entry}")
-    list(GET parts 0 macro)
-    list(GET parts 1 header)
-    label_of(${header} header_label)
-    message(FATAL_ERROR "${label} defines the macro ${macro} before including ${header_label}, "
-                        "which names it: in one file ${header_label} comes first")
-  endforeach()
-  reached_headers(${file} seen)
-  foreach(previous ${earlier})
-    is_header(${previous} header)
-    if(NOT header OR previous IN_LIST seen)
+    if(NOT line MATCHES "^[ \t]*${one_file_hash}[ \t]*include([^A-Za-z0-9_]|$)")
+      string(APPEND text "${line}\n")
       continue()
     endif()
-    recall(${previous} macros macros)
-    foreach(macro ${macros})
-      names_identifier(${file} ${macro} named MACRO)
-      if(named)
-        label_of(${previous} previous_label)
-        message(FATAL_ERROR "${previous_label} defines the macro ${macro}, which ${label} names "
-                            "without including ${previous_label}: in one file it would reach ${label}")
-      endif()
-    endforeach()
-  endforeach()
-endfunction()
-
-# Only one layer is compiled, so a name may recur in the other.
-function(check_one_file files)
-  set(earlier)
-  set(later ${files})
-  foreach(file ${files})
-    list(POP_FRONT later)
-    check_locals(${file} "${earlier}")
-    check_directives(${file} "${earlier}" "${later}")
-    check_macros(${file} "${earlier}")
-    list(APPEND earlier ${file})
-  endforeach()
-endfunction()
-# A checker speaks one protocol: the file that defines its reading of the
-# command line is the protocol's, and a second would only be a redefinition.
-function(check_one_protocol files)
-  set(protocols)
-  foreach(file ${files})
-    recall(${file} code code)
-    if(code MATCHES "(^|[^A-Za-z0-9_:])protocol::readCommandLine[ \n\t]*\\([ \n\t]*\\)[ \n\t]*{")
-      label_of(${file} label)
-      list(APPEND protocols ${label})
+    if(NOT line MATCHES "^[ \t]*#")
+      refuse("${label}" ${number} "%:include, which the one-file generator does not read: write #include")
     endif()
-  endforeach()
-  list(LENGTH protocols count)
-  if(count GREATER 1)
-    list(GET protocols 0 first)
-    list(GET protocols 1 second)
-    message(FATAL_ERROR "two protocols, ${first} and ${second}, in one checker: it speaks one")
-  endif()
-endfunction()
-check_one_protocol("${common_files}")
-check_one_file("${common_files};${windows_files}")
-check_one_file("${common_files};${linux_files}")
-
-# The file's text without its includes of the checker's headers and its
-# `#pragma once`, and with its macros undefined after it when it is a source.
-function(append_files files)
-  foreach(file ${files})
-    recall(${file} raw raw)
-    recall(${file} comments comments)
-    checker_includes(${file} included include_lines)
-    set(content "")
-    set(number 0)
-    foreach(line IN LISTS raw)
-      list(GET comments ${number} masked)
-      list(FIND include_lines ${number} dropped)
-      if(dropped EQUAL -1 AND NOT masked MATCHES "^[ \t]*#[ \t]*pragma[ \t]+once[ \t${comment_newline_byte}]*$")
-        string(APPEND content "${line}\n")
-        if(masked MATCHES "^[ \t]*#[ \t]*include[ \t]*\"")
-          label_of(${file} label)
-          message(FATAL_ERROR "${label}: an include of a header of the checker is left: ${masked}")
-        endif()
-      endif()
-      math(EXPR number "${number} + 1")
-    endforeach()
-    string(REGEX REPLACE "\n$" "" content "${content}")
-    is_header(${file} header)
+    if(NOT directive_may_start)
+      refuse("${label}" ${number} "an include continued over lines, which the one-file generator "
+                                "cannot read: write it on one line")
+    endif()
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]+)[\">](.*)$")
+      refuse("${label}" ${number} "an include of a macro's value, which the one-file generator "
+                                "cannot follow: name the header")
+    endif()
+    set(delimiter "${CMAKE_MATCH_1}")
+    set(name "${CMAKE_MATCH_2}")
+    # What follows the include on its line (a comment, which may run on)
+    # stays, on the line's own number.
+    set(after "${CMAKE_MATCH_3}")
+    if(name MATCHES "^checking/")
+      set_property(GLOBAL PROPERTY single_file:library_met TRUE)
+      string(APPEND text "${after}\n")
+      continue()
+    endif()
+    set(header "")
+    if(delimiter STREQUAL "\"")
+      own_header(${file} "${name}" header)
+    endif()
     if(NOT header)
-      recall(${file} macros macros)
-      foreach(macro ${macros})
-        string(APPEND content "\n#undef ${macro}")
-      endforeach()
+      string(APPEND text "${line}\n")
+      continue()
     endif()
-    label_of(${file} label)
-    string(APPEND text "\n// ---- ${label} ----\n${content}")
+    get_filename_component(header_identity ${header} ABSOLUTE)
+    if(header_identity IN_LIST stack)
+      get_property(guarded GLOBAL PROPERTY "single_file:once:${header_identity}")
+      if(NOT guarded)
+        refuse("${label}" ${number} "${name} includes itself, which the one-file generator cannot "
+                                  "write without #pragma once in it")
+      endif()
+      string(APPEND text "${after}\n")
+      continue()
+    endif()
+    checker_text(${header} ${header} "${stack};${header_identity}" header_text)
+    get_property(guarded GLOBAL PROPERTY "single_file:once:${header_identity}")
+    if(guarded)
+      string(MD5 digest "${header_identity}")
+      string(SUBSTRING ${digest} 0 16 digest)
+      string(TOUPPER ${digest} digest)
+      set(guard CHECKING_ONE_FILE_${digest})
+      string(APPEND text "#ifndef ${guard}\n#define ${guard}\n")
+    endif()
+    line_marker(1 "${header}" start)
+    string(APPEND text "${start}\n${header_text}")
+    if(guarded)
+      string(APPEND text "#endif\n")
+    endif()
+    line_marker(${number} "${label}" end)
+    string(APPEND text "${end}\n${after}\n")
   endforeach()
-  set(text "${text}" PARENT_SCOPE)
+  set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-get_filename_component(program ${OUTPUT} NAME)
-set(text "// ${program}: a checker in one source file, generated from its sources;\n")
-string(APPEND text "// edit those, not this. Build: g++ -std=c++20 -O2 ${program}\n")
-string(APPEND text "// For Windows: x86_64-w64-mingw32-g++ -std=c++20 -O2 -static ${program}\n")
-append_files("${common_files}")
-string(APPEND text "\n#if defined(_WIN32)\n")
-append_files("${windows_files}")
-string(APPEND text "\n#else  // Linux\n")
-append_files("${linux_files}")
-string(APPEND text "\n#endif  // defined(_WIN32)\n")
-string(REPLACE "${comment_newline_byte}" "\n" text "${text}")
-string(REPLACE "${close_bracket_byte}" "]" text "${text}")
-string(REPLACE "${open_bracket_byte}" "[" text "${text}")
-string(REPLACE "${semicolon_byte}" ";" text "${text}")
-string(REPLACE "${backslash_byte}" "\\" text "${text}")
-file(WRITE ${OUTPUT} "${text}")
+get_filename_component(source ${SOURCES} ABSOLUTE)
+checker_text(${source} ${source} "" checker)
+line_marker(1 "${source}" start)
+set(checker "${start}\n${checker}")
+one_file_restore(checker)
+file(READ ${LIBRARY} library)
+if(NOT library MATCHES "\n$")
+  string(APPEND library "\n")
+endif()
+file(WRITE ${OUTPUT} "${library}${checker}")
+
+if(DEFINED DEPFILE)
+  get_property(read GLOBAL PROPERTY single_file:read)
+  list(REMOVE_DUPLICATES read)
+  set(listed "")
+  foreach(file ${LIBRARY} ${read})
+    string(REPLACE " " "\\ " file "${file}")
+    string(APPEND listed " \\\n  ${file}")
+  endforeach()
+  file(WRITE ${DEPFILE} "${OUTPUT}:${listed}\n")
+endif()

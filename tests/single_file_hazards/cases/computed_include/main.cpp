@@ -1,3 +1,4 @@
+#include <checking/checking.h>
 #define JUDGE "../../judge.h"
 #include JUDGE
 

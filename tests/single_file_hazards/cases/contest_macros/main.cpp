@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-// Contest code's habit: every int a long long. Built alone it ends with this
-// file; in one file it must not reach the library's files that follow.
+// Contest code's habit: every int a long long, after the includes, where it
+// reaches neither build's library.
 #define int long long
 #define TIMES(a, b) ((a) * (b))
 

@@ -5,9 +5,6 @@
                            that runs over two lines */
 #include "../../judge.h"//no space before the comment
 // #include "absent.h"
-/*
-#include "absent.h"
-*/
 
 int main(int argc, char** argv) {
   judge(argc, argv, [](long long n) { return scaled(n) + offset(); });

@@ -1,0 +1,6 @@
+#include \
+  "../../judge.h"
+
+int main(int argc, char** argv) {
+  judge(argc, argv, [](long long n) { return n; });
+}

@@ -1,3 +1,0 @@
-#include "helper.h"
-
-long long helperValue(long long n) { return n * FACTOR; }

@@ -1,5 +1,0 @@
-#pragma once
-
-#define FACTOR 4
-
-long long helperValue(long long n);

@@ -1,0 +1,8 @@
+#include "../../judge.h"
+/*
+#include "absent.h"
+*/
+
+int main(int argc, char** argv) {
+  judge(argc, argv, [](long long n) { return n; });
+}

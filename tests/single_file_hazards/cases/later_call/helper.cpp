@@ -1,3 +1,0 @@
-namespace { long long twice(long long x) { return 2 * x + 1; } }
-
-long long helperValue(long long n) { return twice(n); }

@@ -1,0 +1,3 @@
+#pragma once
+
+long long half(int x) { return x / 2; }

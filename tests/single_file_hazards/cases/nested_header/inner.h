@@ -1,0 +1,4 @@
+#pragma once
+
+// Reached from outer.h only.
+#define FACTOR 3

@@ -1,0 +1,1 @@
+long long helperValue(long long n) { return n + 1; }
