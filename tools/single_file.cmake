@@ -40,16 +40,28 @@ if(NOT count EQUAL 1)
                       "that it includes.")
 endif()
 
+# `file` as the one file names it: from the first of PROJECT_DIRS that holds
+# it, so that the file names no folder of the machine that wrote it (the
+# one-file programs are shipped, and their bytes stay the same wherever they
+# were built); as it is when none does.
+function(project_name file out)
+  foreach(project ${PROJECT_DIRS})
+    file(RELATIVE_PATH relative ${project} ${file})
+    if(NOT relative MATCHES "^\\.\\.(/|$)" AND NOT IS_ABSOLUTE "${relative}")
+      set(${out} ${relative} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} ${file} PARENT_SCOPE)
+endfunction()
+
 # The checker's own include folders.
 set(own_include_dirs)
 foreach(folder ${INCLUDE_DIRS})
-  foreach(project ${PROJECT_DIRS})
-    file(RELATIVE_PATH relative ${project} ${folder})
-    if(NOT relative MATCHES "^\\.\\.(/|$)" AND NOT IS_ABSOLUTE "${relative}")
-      list(APPEND own_include_dirs ${folder})
-      break()
-    endif()
-  endforeach()
+  project_name(${folder} relative)
+  if(NOT IS_ABSOLUTE "${relative}")
+    list(APPEND own_include_dirs ${folder})
+  endif()
 endforeach()
 
 # Stops, naming the line; the words of the message are ARGN.
@@ -73,6 +85,7 @@ function(own_header from name out)
 endfunction()
 
 function(line_marker number file out)
+  project_name(${file} file)
   string(REPLACE "\\" "\\\\" file "${file}")
   string(REPLACE "\"" "\\\"" file "${file}")
   set(${out} "#line ${number} \"${file}\"" PARENT_SCOPE)
@@ -177,7 +190,8 @@ function(checker_text file label stack out)
     checker_text(${header} ${header} "${stack};${header_identity}" header_text)
     get_property(guarded GLOBAL PROPERTY "single_file:once:${header_identity}")
     if(guarded)
-      string(MD5 digest "${header_identity}")
+      project_name(${header_identity} guard_name)
+      string(MD5 digest "${guard_name}")
       string(SUBSTRING ${digest} 0 16 digest)
       string(TOUPPER ${digest} digest)
       set(guard CHECKING_ONE_FILE_${digest})
