@@ -2,6 +2,7 @@
 
 #include "checking/blank_scan.h"
 #include "checking/check_files.h"
+#include "checking/claimed_channels.h"
 #include "checking/protocol.h"
 #include "checking/unverdicted_end.h"
 #include "platform/process.h"
@@ -22,6 +23,7 @@ void startup(int argc, char** argv) {
     outputStream.open(files.output, roleOutput);
   }
   answerStream.open(files.answer, roleAnswer);
+  detail::claimStandardChannels(detail::guardedCheckedFiles());
 }
 
 }  // namespace checking

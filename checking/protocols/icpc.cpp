@@ -7,6 +7,7 @@
 #include "checking/command_line.h"
 #include "checking/message_output.h"
 #include "checking/protocol.h"
+#include "checking/standard_channels.h"
 #include "checking/written_file.h"
 
 namespace checking {
@@ -72,6 +73,9 @@ std::uint8_t reportFailure(const Verdict& verdict) {
 }  // namespace detail::icpc
 
 CheckedFiles protocol::readCommandLine() {
+  // DOMjudge shows standard error beside judgeerror.txt: a setter's own text
+  // is kept off it.
+  chooseSetterChannels(SetterChannels::debugFile);
   const CheckedFiles files = readCheckedFiles(detail::icpc::layout);
   detail::icpc::feedbackDirectory = parameter(detail::icpc::feedbackParameter);
   return files;

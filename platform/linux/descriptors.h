@@ -5,6 +5,7 @@
 
 #if !defined(_WIN32)
 
+#include <span>
 #include <string_view>
 
 #include "platform/files.h"
@@ -22,6 +23,11 @@ inline constexpr int standardDescriptors = 3;
 
 // The identity of the open file, unknown when fstat fails.
 FileIdentity identityOf(int descriptor);
+
+// The regular file at `path`, opened for writing and emptied, created when
+// missing; -1 when it is reached through a symbolic link, is no regular file,
+// is one of `guarded` (then left as it was) or cannot be opened.
+int openDebugFile(const char* path, std::span<const GuardedFile> guarded);
 
 }  // namespace checking::detail::platform::linux_io
 

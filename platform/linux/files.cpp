@@ -24,6 +24,11 @@ constexpr int readFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY;
 constexpr int writeFlags = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
 constexpr int createFlags = writeFlags | O_CREAT;
 constexpr mode_t resultFileMode = 0666;
+// Never through a symbolic link, so that a link left in the debug file's
+// place cannot lead a program's own text into another file; without
+// blocking, so that a FIFO nobody reads fails the open.
+constexpr int debugFlags = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_CREAT | O_NOFOLLOW;
+constexpr mode_t debugFileMode = 0644;
 
 bool closeChecked(int descriptor) {
   // Linux releases the descriptor even when close is interrupted; only a
@@ -163,6 +168,18 @@ FileIdentity linux_io::identityOf(int descriptor) {
   struct stat status {};
   if (::fstat(descriptor, &status) != 0) return linux_files::unknownIdentity;
   return linux_files::identityOfStatus(status);
+}
+
+int linux_io::openDebugFile(const char* path, std::span<const GuardedFile> guarded) {
+  const int descriptor = ::open(path, linux_files::debugFlags, linux_files::debugFileMode);
+  if (descriptor < 0) return -1;
+  struct stat status {};
+  const bool usable = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                      !linux_files::isGuarded(linux_files::identityOfStatus(status), guarded) &&
+                      linux_files::empty(descriptor);
+  if (usable) return descriptor;
+  ::close(descriptor);
+  return -1;
 }
 
 // A file that was only read loses nothing when closing it fails.

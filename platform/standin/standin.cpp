@@ -131,6 +131,10 @@ bool writeStandard(StandardStream stream, std::string_view bytes) {
   return true;
 }
 
+// The world's standard streams are the library's already; the test
+// program's own are its runner's, and stay so.
+void divertStandardStreams(const char*, std::span<const GuardedFile>) {}
+
 void soundTone(unsigned /*frequencyHz*/, unsigned /*milliseconds*/) { world().console += "<tone>"; }
 
 // The transcript holds every part as it is written; nothing waits.

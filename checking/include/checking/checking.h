@@ -34,6 +34,7 @@
 #include "checking/protocol.h"
 #include "checking/reals.h"
 #include "checking/result_code.h"
+#include "checking/standard_channels.h"
 #include "checking/startup.h"
 #include "checking/text_argument.h"
 #include "checking/verdict.h"
