@@ -27,6 +27,7 @@
 #include "checking/cp866.h"
 #include "checking/detail/system_headers.h"
 #include "checking/finish_check.h"
+#include "checking/kind.h"
 #include "checking/long_texts.h"
 #include "checking/message_line.h"
 #include "checking/message_output.h"
