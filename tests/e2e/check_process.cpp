@@ -265,6 +265,11 @@ std::string programBinary(const std::string& name) {
   return std::string(PROGRAM_DIR) + "/" + file;
 }
 
+bool windowsPrograms() {
+  const char* suffix = std::getenv("CRATERS_PROGRAM_SUFFIX");
+  return suffix != nullptr && std::string_view(suffix) == ".exe";
+}
+
 const char* checkBinary() {
   static const char* const chosen = [] {
     const char* named = std::getenv("CRATERS_CHECK_BINARY");

@@ -24,6 +24,10 @@ const char* checkBinary();
 // name ends in CRATERS_PROGRAM_SUFFIX, if set (.exe for a Windows build).
 std::string programBinary(const std::string& name);
 
+// Whether the programs under test are a Windows build's (CRATERS_PROGRAM_SUFFIX
+// is .exe), whose setter's standard channels stay as the process got them.
+bool windowsPrograms();
+
 struct CheckRun {
   std::string executable = checkBinary();   // the file started
   std::vector<std::string> parameters;      // after the program
