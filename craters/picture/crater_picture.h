@@ -55,16 +55,10 @@ inline constexpr std::size_t longestPicture =
 static_assert(longestPicture <= pictureCapacity, "the longest picture fits its buffer");
 
 inline std::string_view colourOf(const Verdict& verdict) {
-  switch (verdict.colour) {
-    case checking::palette::lightGreen:
-      return passedColour;
-    case checking::palette::lightCyan:
-      return trailingDataColour;
-    case checking::palette::yellow:
-      return partialColour;
-    default:
-      return failedColour;
-  }
+  if (verdict.reason == checking::VerdictReason::trailingData) return trailingDataColour;
+  if (verdict.accepted()) return passedColour;
+  if (verdict.partial()) return partialColour;
+  return failedColour;
 }
 
 // The verdict line shrinks to fit a long comment.
@@ -177,7 +171,7 @@ inline void drawPicture(SvgWriter& svg, const Verdict& verdict) {
   drawOvershoot(svg, view, numbers);
   drawScaleBar(svg, view);
   drawLegend(svg);
-  if (marked) drawReadingMark(svg, line.view(), firstNoteBaseline);
+  if (marked) drawReadingMark(svg, verdict, firstNoteBaseline);
   drawAsideNumbers(svg, numbers, firstNoteBaseline + (marked ? noteLineHeight : 0));
   svg.markup("</svg>\n");
 }
