@@ -78,7 +78,8 @@ struct Verdict {
 // ended is decided by finishCheck.
 [[nodiscard]] Verdict verdictFor(ResultCode code, std::string_view comment);
 
-// A failure of the check itself, with the message as its comment.
+// A failure of the check itself, with the message as its comment; a
+// protocol's own failure is the setter's, unless it names a reason.
 [[nodiscard]] Verdict checkFailure(std::string_view message,
                                    VerdictReason reason = VerdictReason::setter);
 
