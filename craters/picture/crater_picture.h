@@ -45,7 +45,7 @@ inline constexpr double swatchLine = 2;
 inline constexpr double noteDescent = 10;
 
 // The longest picture: the message line three times (the title, the verdict
-// and the token it quotes), every character escaped; each crater of a full
+// and the token it refused), every character escaped; each crater of a full
 // table with a cross and its number aside; and the page's own markup, under
 // 3 KiB without a crater, the overshoot and the notes included.
 inline constexpr std::size_t pageMarkup = 8 * 1024;
