@@ -152,6 +152,8 @@ void tally(std::string_view call, std::string_view file, bool pipe) {
   for (const std::string_view part :
        {call, std::string_view(" "), file, pipe ? std::string_view(" pipe") : std::string_view(),
         std::string_view("\n")}) {
+    // An empty view may point nowhere, which memcpy must not be given.
+    if (part.empty()) continue;
     std::memcpy(line.data() + size, part.data(), part.size());
     size += part.size();
   }
