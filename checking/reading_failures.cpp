@@ -3,6 +3,7 @@
 #include "checking/bounded_text.h"
 #include "checking/cp866.h"
 #include "checking/result_code.h"
+#include "checking/verdict_cause.h"
 
 namespace checking {
 namespace detail::reading_failures {
@@ -16,13 +17,14 @@ void detail::refuseToken(const CheckStream& stream, std::string_view token,
                          std::string_view expected) {
   BoundedText message(detail::reading_failures::insteadOfWord);
   message.append(" \"").append(token).append("\" ").append(expected);
-  stream.streamError(verdictWrongFormat, message.view());
+  detail::failStream(stream, {VerdictReason::refusedToken, token}, verdictWrongFormat,
+                     message.view());
 }
 
 void detail::refuseEnd(const CheckStream& stream, std::string_view expected) {
   BoundedText message(detail::reading_failures::unexpectedEndMessage);
   if (!expected.empty()) message.append(", ").append(expected);
-  stream.streamError(verdictWrongFormat, message.view());
+  detail::failStream(stream, {VerdictReason::earlyEnd}, verdictWrongFormat, message.view());
 }
 
 }  // namespace checking

@@ -13,11 +13,16 @@
 #include "checking/cp866.h"
 #include "checking/reading_failures.h"
 #include "checking/result_code.h"
+#include "checking/verdict_cause.h"
 
 namespace checking {
 namespace detail::stream_reader {
 
 constexpr auto tooLongMessage = cp866("Слишком длинная строка во входном файле");
+
+[[noreturn]] void failOverlong(const CheckStream& stream) {
+  failStream(stream, {VerdictReason::overlongToken}, verdictWrongFormat, tooLongMessage);
+}
 
 }  // namespace detail::stream_reader
 
@@ -41,7 +46,7 @@ BoundedText detail::StreamReader::readToken(CheckStream& stream, const detail::C
   BoundedText token;
   while (!stream.atEnd() && !stop.contains(stream.cursor_)) {
     // A token is bounded like every text; a longer run is no token at all.
-    if (token.full()) stream.streamError(verdictWrongFormat, detail::stream_reader::tooLongMessage);
+    if (token.full()) detail::stream_reader::failOverlong(stream);
     token.append(static_cast<char>(stream.advance()));
   }
   return token;
@@ -59,8 +64,7 @@ std::optional<std::string_view> detail::StreamReader::takeTokenInPlace(CheckStre
   std::size_t stop = stream.next_;
   while (stop < limit && !detail::blanks.contains(buffer[stop]) && buffer[stop] != endMarker)
     ++stop;
-  if (stop - start > BoundedText::capacity)
-    stream.streamError(verdictWrongFormat, detail::stream_reader::tooLongMessage);
+  if (stop - start > BoundedText::capacity) detail::stream_reader::failOverlong(stream);
   if (stop == stream.filled_) return std::nullopt;
   const std::string_view token(reinterpret_cast<const char*>(buffer.data() + start), stop - start);
   stream.cursor_ = buffer[stop];

@@ -5,6 +5,7 @@
 
 #if !defined(_WIN32)
 
+#include <cerrno>
 #include <span>
 #include <string_view>
 
@@ -20,6 +21,17 @@ inline constexpr int standardDescriptors = 3;
 // False when the descriptor took less than all of `bytes`; an interrupted
 // write is resumed.
 [[nodiscard]] bool writeAll(int descriptor, std::string_view bytes);
+
+// Makes the call again for as long as a signal interrupts it (EINTR), so
+// that no call of the layer fails for a signal the check never sees. Not for
+// close: Linux has released the descriptor even then.
+template <typename Call>
+auto retryingInterrupted(Call call) {
+  for (;;) {
+    const auto result = call();
+    if (result >= 0 || errno != EINTR) return result;
+  }
+}
 
 // The identity of the open file, unknown when fstat fails.
 FileIdentity identityOf(int descriptor);

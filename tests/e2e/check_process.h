@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -55,6 +56,10 @@ struct CheckRun {
   // ends with notSetUpStatus without it), as in a container whose /dev/tty is
   // no terminal.
   std::string deviceTtyReplacement;
+  // Far beyond any run by default, even under valgrind: a run still going
+  // then hangs, and is killed so that the test fails instead of hanging
+  // with it.
+  std::chrono::seconds hangLimit{60};
 };
 
 inline constexpr int stoppedStatus = 120;
