@@ -12,17 +12,25 @@ constexpr auto unexpectedEndMessage = cp866("Неожиданный конец �
 
 }  // namespace detail::reading_failures
 
-void detail::refuseToken(const CheckStream& stream, std::string_view token,
-                         std::string_view expected) {
+BoundedText detail::refusedTokenText(std::string_view token, std::string_view expected) {
   BoundedText message(detail::reading_failures::insteadOfWord);
   message.append(" \"").append(token).append("\" ").append(expected);
-  stream.streamError(verdictWrongFormat, message.view());
+  return message;
+}
+
+BoundedText detail::unexpectedEndText(std::string_view expected) {
+  BoundedText message(detail::reading_failures::unexpectedEndMessage);
+  if (!expected.empty()) message.append(", ").append(expected);
+  return message;
+}
+
+void detail::refuseToken(const CheckStream& stream, std::string_view token,
+                         std::string_view expected) {
+  stream.streamError(verdictWrongFormat, detail::refusedTokenText(token, expected).view());
 }
 
 void detail::refuseEnd(const CheckStream& stream, std::string_view expected) {
-  BoundedText message(detail::reading_failures::unexpectedEndMessage);
-  if (!expected.empty()) message.append(", ").append(expected);
-  stream.streamError(verdictWrongFormat, message.view());
+  stream.streamError(verdictWrongFormat, detail::unexpectedEndText(expected).view());
 }
 
 }  // namespace checking

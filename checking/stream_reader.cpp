@@ -13,14 +13,9 @@
 #include "checking/cp866.h"
 #include "checking/reading_failures.h"
 #include "checking/result_code.h"
+#include "checking/token_syntax.h"
 
 namespace checking {
-namespace detail::stream_reader {
-
-constexpr auto tooLongMessage = cp866("Слишком длинная строка во входном файле");
-
-}  // namespace detail::stream_reader
-
 void detail::StreamReader::skipBlankRun(CheckStream& stream) {
   skipRun(stream, detail::blanks, [](const std::uint8_t* from, const std::uint8_t* end) {
     return detail::findNonBlank(from, end);
@@ -41,7 +36,7 @@ BoundedText detail::StreamReader::readToken(CheckStream& stream, const detail::C
   BoundedText token;
   while (!stream.atEnd() && !stop.contains(stream.cursor_)) {
     // A token is bounded like every text; a longer run is no token at all.
-    if (token.full()) stream.streamError(verdictWrongFormat, detail::stream_reader::tooLongMessage);
+    if (token.full()) stream.streamError(verdictWrongFormat, detail::tokenTooLongMessage);
     token.append(static_cast<char>(stream.advance()));
   }
   return token;
@@ -60,7 +55,7 @@ std::optional<std::string_view> detail::StreamReader::takeTokenInPlace(CheckStre
   while (stop < limit && !detail::blanks.contains(buffer[stop]) && buffer[stop] != endMarker)
     ++stop;
   if (stop - start > BoundedText::capacity)
-    stream.streamError(verdictWrongFormat, detail::stream_reader::tooLongMessage);
+    stream.streamError(verdictWrongFormat, detail::tokenTooLongMessage);
   if (stop == stream.filled_) return std::nullopt;
   const std::string_view token(reinterpret_cast<const char*>(buffer.data() + start), stop - start);
   stream.cursor_ = buffer[stop];

@@ -1,0 +1,49 @@
+#include "checking/stream_blame.h"
+
+#include "checking/bounded_text.h"
+#include "checking/cp866.h"
+#include "checking/finish_check.h"
+
+namespace checking {
+namespace detail::stream_blame {
+
+constexpr auto readErrorMessage = cp866("Ошибка чтения файла");
+constexpr auto openErrorMessage = cp866("Ошибка открытия файла ");
+constexpr auto lineWord = cp866("строка");
+constexpr auto columnWord = cp866("столбец");
+
+[[noreturn]] void failWithName(TextArgument message, std::string_view name) {
+  BoundedText blamed(message);
+  blamed.append(" (").append(name).append(")");
+  finishCheck(verdictCheckFailed, blamed.view());
+}
+
+}  // namespace detail::stream_blame
+
+void detail::blameContent(StreamRole role, std::string_view name, ResultCode code,
+                          TextArgument message, const StreamPosition& at) {
+  if (role == roleOutput) finishCheck(code, message);
+  if (role == roleValidatedInput) detail::refuseValidatedInput(name, message, at);
+  detail::stream_blame::failWithName(message, name);
+}
+
+void detail::refuseValidatedInput(std::string_view name, TextArgument message,
+                                  const StreamPosition& at) {
+  BoundedText placed(message);
+  placed.append(" (").append(name).append(", ").append(detail::stream_blame::lineWord).append(' ');
+  placed.appendDecimal(static_cast<long long>(at.line)).append(", ");
+  placed.append(detail::stream_blame::columnWord).append(' ');
+  placed.appendDecimal(static_cast<long long>(at.column)).append(")");
+  finishCheck(verdictCheckFailed, placed.view());
+}
+
+void detail::failRead(std::string_view name) {
+  detail::stream_blame::failWithName(detail::stream_blame::readErrorMessage, name);
+}
+
+void detail::failOpen(std::string_view name) {
+  finishCheck(verdictCheckFailed,
+              BoundedText(detail::stream_blame::openErrorMessage).append(name).view());
+}
+
+}  // namespace checking
