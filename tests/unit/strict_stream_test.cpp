@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Вместо \" \" ожидался конец строки", 1, 2},
         StrictCase{"CarriageReturnIsNoLineEnd", "1\r\n", "in", "", 0, 0,
                    "Вместо \"\r\" ожидался конец строки", 1, 2},
-        StrictCase{"CarriageReturnIsABytePastWhichTheColumnGoes", "\r\n5 x", "tnist", "", 0, 0,
+        StrictCase{"NoTokenStartsWithACarriageReturn", "\r\n5 x", "tnist", "", 0, 0,
                    "Вместо \"\r\" ожидалось слово", 1, 1},
         StrictCase{"ByteTwentySixIsPartOfAToken", "7\x1a\n", "i", "", 0, 0,
                    "Вместо \"7\x1a\" ожидалось целое число", 1, 1},
