@@ -23,7 +23,7 @@ namespace {
 
 // Far beyond any reply's time: reached, the stream waited for what the
 // partner never sent.
-constexpr int partnerPatienceMs = 60'000;
+constexpr int partnerPatienceMs = 20'000;
 
 struct Pipe {
   Pipe() { EXPECT_EQ(::pipe2(ends.data(), O_CLOEXEC), 0); }
