@@ -6,6 +6,7 @@
 #include "checking/cp866.h"
 #include "checking/finish_check.h"
 #include "checking/stream_reader.h"
+#include "checking/verdict_cause.h"
 #include "platform/files.h"
 #include "platform/standard_streams.h"
 
@@ -25,7 +26,7 @@ constexpr std::string_view standardInputName = "stdin";
 bool anyStreamAttached = false;
 
 [[noreturn]] void failReadBeforeStartup() {
-  finishCheck(verdictCheckFailed, readBeforeStartupMessage);
+  finishFor({VerdictReason::readBeforeStartup}, verdictCheckFailed, readBeforeStartupMessage);
 }
 
 // A file that is there but cannot be read is no fault of the contestant's,
@@ -33,10 +34,12 @@ bool anyStreamAttached = false;
 // contestant's, a missing input or answer an empty stream.
 void endUnlessOpened(const BoundedText& name, platform::OpenFailure failure, StreamRole role) {
   if (failure == platform::OpenFailure::refused) {
-    finishCheck(verdictCheckFailed, BoundedText(openErrorMessage).append(name.view()).view());
+    finishFor({VerdictReason::readError}, verdictCheckFailed,
+              BoundedText(openErrorMessage).append(name.view()).view());
   }
   if (failure == platform::OpenFailure::missing && role == roleOutput) {
-    finishCheck(verdictWrongFormat, BoundedText(missingFileMessage).append(name.view()).view());
+    finishFor({VerdictReason::missingOutput}, verdictWrongFormat,
+              BoundedText(missingFileMessage).append(name.view()).view());
   }
 }
 
@@ -83,12 +86,17 @@ void CheckStream::close() {
 }
 
 void CheckStream::streamError(ResultCode code, TextArgument message) const {
+  detail::failStream(*this, {}, code, message.view());
+}
+
+void detail::failStream(const CheckStream& stream, VerdictCause cause, ResultCode code,
+                        std::string_view message) {
   // Every read that finds nothing ends here, so this costs the readers nothing.
   if (!detail::check_stream::anyStreamAttached) detail::check_stream::failReadBeforeStartup();
-  if (role_ == roleOutput) finishCheck(code, message);
+  if (stream.role() == roleOutput) finishFor(cause, code, message);
   BoundedText blamed(message);
-  blamed.append(" (").append(name_.view()).append(")");
-  finishCheck(verdictCheckFailed, blamed.view());
+  blamed.append(" (").append(stream.name().view()).append(")");
+  finishFor(cause, verdictCheckFailed, blamed.view());
 }
 
 bool CheckStream::atEndAfterBlanks() {
@@ -105,7 +113,10 @@ bool CheckStream::refill() {
   const std::ptrdiff_t count = detail::platform::readFile(file_, buffer_.data(), buffer_.size());
   // A failed read is never taken for the end of the file: an output that
   // cannot be read must not be judged as if it had ended there.
-  if (count < 0) streamError(verdictCheckFailed, detail::check_stream::readErrorMessage);
+  if (count < 0) {
+    detail::failStream(*this, {VerdictReason::readError}, verdictCheckFailed,
+                       detail::check_stream::readErrorMessage);
+  }
   next_ = 0;
   filled_ = static_cast<std::size_t>(count);
   return count > 0;
@@ -120,7 +131,8 @@ void CheckStream::widenForPipe() {
 }
 
 void CheckStream::readPastEnd() const {
-  streamError(verdictCheckFailed, detail::check_stream::readPastEndMessage);
+  detail::failStream(*this, {VerdictReason::readPastEnd}, verdictCheckFailed,
+                     detail::check_stream::readPastEndMessage);
 }
 
 }  // namespace checking

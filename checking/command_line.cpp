@@ -47,7 +47,7 @@ void failWithUsage(std::string_view parameters) {
   usage.append(systemLineBreak)
       .append(detail::command_line::programName(program.view()))
       .append(parameters);
-  Verdict verdict = checkFailure(usage.view());
+  Verdict verdict = checkFailure(usage.view(), VerdictReason::usageError);
   verdict.lineBreakAt = detail::command_line::usageIntroduction.size;
   finishWithVerdict(verdict);
 }

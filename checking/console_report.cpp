@@ -37,7 +37,7 @@ void detail::showDescription(std::uint8_t colour, std::string_view text) {
 }
 
 void detail::showOnConsole(const Verdict& verdict) {
-  detail::showDescription(verdict.colour, verdict.description.view());
+  detail::showDescription(verdict.colour(), verdict.description.view());
   if (verdict.checkFailed())
     detail::platform::soundTone(detail::console_report::failureToneHz,
                                 detail::console_report::failureToneMs);

@@ -8,6 +8,7 @@
 #include "checking/protocol.h"
 #include "checking/unverdicted_end.h"
 #include "checking/verdict.h"
+#include "checking/verdict_cause.h"
 #include "platform/process.h"
 
 namespace checking {
@@ -24,9 +25,13 @@ volatile std::sig_atomic_t verdictGiven = 0;
 
 // Reading the output here may itself end the check, through a nested
 // finishCheck for a read error, before anything has been reported.
-Verdict decideVerdict(ResultCode code, std::string_view comment) {
+Verdict decideVerdict(ResultCode code, std::string_view comment, VerdictCause cause) {
   if (code == verdictOk && !outputStream.atEndAfterBlanks()) return trailingDataVerdict();
-  return verdictFor(code, comment);
+  return verdictOf(code, comment, cause);
+}
+
+[[noreturn]] void failUnverdicted(std::string_view message) {
+  finishWithVerdict(checkFailure(message, VerdictReason::unverdictedEnd));
 }
 
 // What the exception being handled says, if it is one that can say anything.
@@ -37,16 +42,20 @@ Verdict decideVerdict(ResultCode code, std::string_view comment) {
   } catch (const std::exception& error) {
     BoundedText message(uncaughtPrefix);
     message.appendSystemName(error.what());
-    finishWithVerdict(checkFailure(message.view()));
+    failUnverdicted(message.view());
   } catch (...) {
-    finishWithVerdict(checkFailure(uncaughtMessage));
+    failUnverdicted(uncaughtMessage);
   }
 }
 
 }  // namespace detail::finish_check
 
 void finishCheck(ResultCode code, TextArgument comment) {
-  finishWithVerdict(detail::finish_check::decideVerdict(code, comment.view()));
+  detail::finishFor({}, code, comment.view());
+}
+
+void detail::finishFor(VerdictCause cause, ResultCode code, std::string_view comment) {
+  finishWithVerdict(detail::finish_check::decideVerdict(code, comment, cause));
 }
 
 void finishWithVerdict(const Verdict& verdict) {
@@ -62,14 +71,14 @@ void detail::failUnverdictedEnd(detail::platform::OtherEnd end) {
   if (detail::finish_check::verdictGiven != 0) return;
   switch (end) {
     case detail::platform::OtherEnd::exited:
-      finishWithVerdict(checkFailure(detail::finish_check::noVerdictMessage));
+      detail::finish_check::failUnverdicted(detail::finish_check::noVerdictMessage);
     case detail::platform::OtherEnd::terminated:
       // std::terminate: for an uncaught exception, or called by the checker.
       if (const std::exception_ptr uncaught = std::current_exception())
         detail::finish_check::failUncaught(uncaught);
-      finishWithVerdict(checkFailure(detail::finish_check::abortedMessage));
+      detail::finish_check::failUnverdicted(detail::finish_check::abortedMessage);
     case detail::platform::OtherEnd::aborted:
-      finishWithVerdict(checkFailure(detail::finish_check::abortedMessage));
+      detail::finish_check::failUnverdicted(detail::finish_check::abortedMessage);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "checking/reading_failures.h"
 #include "checking/result_code.h"
 #include "checking/stream_reader.h"
+#include "checking/verdict_cause.h"
 
 namespace checking {
 namespace detail::long_texts {
@@ -26,7 +27,7 @@ constexpr CharSet lineBreaks{lineFeedByte, carriageReturnByte};
 [[noreturn]] void refuseLength(const CheckStream& stream, std::string_view what, std::size_t room) {
   BoundedText message(what);
   message.append(moreThan).appendDecimal(static_cast<long long>(room)).append(charactersWord);
-  stream.streamError(verdictWrongFormat, message.view());
+  failStream(stream, {VerdictReason::overlongToken}, verdictWrongFormat, message.view());
 }
 
 }  // namespace detail::long_texts

@@ -22,6 +22,8 @@ MessageLine::MessageLine(const Verdict& verdict) {
   appendShown(comment);
 }
 
+MessageLine::MessageLine(const BoundedText& text) { appendShown(text.view()); }
+
 void MessageLine::appendShown(std::string_view cp866Text) {
   size_ += detail::text::renderForTerminal(cp866Text, detail::text::TerminalCharset::utf8,
                                            bytes_.data() + size_);

@@ -16,10 +16,14 @@ PrefixedLine::PrefixedLine(std::string_view prefix, std::string_view line) {
 }
 
 bool writeLine(StandardStream stream, std::string_view prefix, std::string_view line) {
+  return writeText(stream, PrefixedLine(prefix, line).view());
+}
+
+bool writeText(StandardStream stream, std::string_view text) {
   const detail::platform::StandardStream platformStream =
       stream == StandardStream::output ? detail::platform::StandardStream::output
                                        : detail::platform::StandardStream::error;
-  return detail::platform::writeStandard(platformStream, PrefixedLine(prefix, line).view());
+  return detail::platform::writeStandard(platformStream, text);
 }
 
 bool writeLineFile(const char* path, std::string_view line) {

@@ -13,6 +13,7 @@
 #include "checking/reading_failures.h"
 #include "checking/stream_reader.h"
 #include "checking/token_syntax.h"
+#include "checking/verdict_cause.h"
 
 namespace checking {
 namespace detail {
@@ -149,7 +150,8 @@ Int integerOf(const CheckStream& stream, std::string_view token) {
 }
 
 std::int16_t int16Of(const CheckStream& stream, std::int32_t value) {
-  if (value < int16Min || value > int16Max) stream.streamError(verdictWrongFormat, tooLargeMessage);
+  if (value < int16Min || value > int16Max)
+    failStream(stream, {VerdictReason::outOfRange}, verdictWrongFormat, tooLargeMessage);
   return static_cast<std::int16_t>(value);
 }
 

@@ -9,7 +9,7 @@ void detail::OnDemandBytes::attach(std::intptr_t file) {
   file_ = file;
   next_ = filled_ = 0;
   ended_ = false;
-  position_ = {};
+  position_ = start;
 }
 
 void detail::OnDemandBytes::close() {

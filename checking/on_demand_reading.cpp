@@ -1,8 +1,8 @@
 #include "checking/on_demand_reading.h"
 
 #include "checking/cp866.h"
-#include "checking/finish_check.h"
 #include "checking/stream_blame.h"
+#include "checking/verdict_cause.h"
 #include "platform/files.h"
 #include "platform/standard_streams.h"
 
@@ -16,7 +16,8 @@ constexpr std::string_view standardInputName = "stdin";
 BoundedText attachOpened(OnDemandBytes& bytes, const BoundedText& name,
                          const detail::platform::OpenedFile& opened, StreamRole role) {
   if (opened.failure == detail::platform::OpenFailure::missing && role == roleOutput) {
-    finishCheck(verdictWrongFormat, BoundedText(missingFileMessage).append(name.view()).view());
+    detail::finishFor({VerdictReason::missingOutput}, verdictWrongFormat,
+                      BoundedText(missingFileMessage).append(name.view()).view());
   }
   if (opened.failure != detail::platform::OpenFailure::none) detail::failOpen(name.view());
   bytes.attach(opened.file);

@@ -1,5 +1,6 @@
 // What the streams that read on demand share: opening, and the token
-// grammar over a stream with atEnd, current, take and streamError.
+// grammar over a stream with atEnd, current and take, and the endings of
+// both, each with its reason.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +12,14 @@
 #include "checking/check_stream.h"
 #include "checking/cp866.h"
 #include "checking/on_demand_bytes.h"
+#include "checking/partner_stream.h"
 #include "checking/reading_failures.h"
 #include "checking/result_code.h"
+#include "checking/stream_blame.h"
+#include "checking/strict_stream.h"
 #include "checking/token_syntax.h"
+#include "checking/verdict.h"
+#include "checking/verdict_cause.h"
 
 namespace checking::detail {
 
@@ -27,15 +33,37 @@ namespace on_demand_reading {
 
 inline constexpr auto readPastEndMessage = cp866("Чтение после конца файла");
 
+// A partner's fault is placed where its stream stands, a strict stream's
+// where the refused item starts.
+inline const TextPosition& placeOfFault(const PartnerStream& stream) { return stream.position(); }
+inline const TextPosition& placeOfFault(const StrictStream& stream) { return stream.itemStart(); }
+
+template <typename Stream>
+[[noreturn]] void fail(const Stream& stream, VerdictCause cause, ResultCode code,
+                       std::string_view message) {
+  blameContent(stream.role(), stream.name().view(), cause, code, message, placeOfFault(stream));
+}
+
 template <typename Stream>
 [[noreturn]] void refuseEnd(const Stream& stream, std::string_view expected) {
-  stream.streamError(verdictWrongFormat, unexpectedEndText(expected).view());
+  fail(stream, {VerdictReason::earlyEnd}, verdictWrongFormat, unexpectedEndText(expected).view());
 }
 
 template <typename Stream>
 [[noreturn]] void refuseToken(const Stream& stream, std::string_view token,
                               std::string_view expected) {
-  stream.streamError(verdictWrongFormat, refusedTokenText(token, expected).view());
+  fail(stream, {VerdictReason::refusedToken, token}, verdictWrongFormat,
+       refusedTokenText(token, expected).view());
+}
+
+template <typename Stream>
+[[noreturn]] void refuseOverlong(const Stream& stream) {
+  fail(stream, {VerdictReason::overlongToken}, verdictWrongFormat, tokenTooLongMessage);
+}
+
+template <typename Stream>
+[[noreturn]] void failPastEnd(const Stream& stream) {
+  fail(stream, {VerdictReason::readPastEnd}, verdictCheckFailed, readPastEndMessage);
 }
 
 // The bytes from here up to a blank or the end, which is looked at and not
@@ -44,7 +72,7 @@ template <typename Stream>
 BoundedText collectToken(Stream& stream) {
   BoundedText token;
   while (!stream.atEnd() && !blanks.contains(stream.current())) {
-    if (token.full()) stream.streamError(verdictWrongFormat, tokenTooLongMessage);
+    if (token.full()) refuseOverlong(stream);
     token.append(static_cast<char>(stream.current()));
     stream.take();
   }

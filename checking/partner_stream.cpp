@@ -57,12 +57,12 @@ bool PartnerStream::atEnd() {
 }
 
 std::uint8_t PartnerStream::current() {
-  if (atEnd()) streamError(verdictCheckFailed, detail::on_demand_reading::readPastEndMessage);
+  if (atEnd()) detail::on_demand_reading::failPastEnd(*this);
   return bytes_.front();
 }
 
 void PartnerStream::streamError(ResultCode code, TextArgument message) const {
-  detail::blameContent(role_, name_.view(), code, message, bytes_.position());
+  detail::blameContent(role_, name_.view(), {}, code, message.view(), bytes_.position());
 }
 
 std::int32_t readInt32(PartnerStream& stream) {
@@ -82,7 +82,7 @@ BoundedText readLine(PartnerStream& stream) {
   if (stream.atEnd()) detail::on_demand_reading::refuseEnd(stream, {});
   BoundedText line;
   const auto keep = [&stream, &line](char byte) {
-    if (line.full()) stream.streamError(verdictWrongFormat, detail::tokenTooLongMessage);
+    if (line.full()) detail::on_demand_reading::refuseOverlong(stream);
     line.append(byte);
   };
   // A carriage return is kept only once a byte other than a line feed

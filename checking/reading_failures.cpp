@@ -3,6 +3,7 @@
 #include "checking/bounded_text.h"
 #include "checking/cp866.h"
 #include "checking/result_code.h"
+#include "checking/verdict_cause.h"
 
 namespace checking {
 namespace detail::reading_failures {
@@ -26,11 +27,13 @@ BoundedText detail::unexpectedEndText(std::string_view expected) {
 
 void detail::refuseToken(const CheckStream& stream, std::string_view token,
                          std::string_view expected) {
-  stream.streamError(verdictWrongFormat, detail::refusedTokenText(token, expected).view());
+  detail::failStream(stream, {VerdictReason::refusedToken, token}, verdictWrongFormat,
+                     detail::refusedTokenText(token, expected).view());
 }
 
 void detail::refuseEnd(const CheckStream& stream, std::string_view expected) {
-  stream.streamError(verdictWrongFormat, detail::unexpectedEndText(expected).view());
+  detail::failStream(stream, {VerdictReason::earlyEnd}, verdictWrongFormat,
+                     detail::unexpectedEndText(expected).view());
 }
 
 }  // namespace checking

@@ -2,7 +2,7 @@
 
 #include "checking/bounded_text.h"
 #include "checking/cp866.h"
-#include "checking/finish_check.h"
+#include "checking/protocol.h"
 
 namespace checking {
 namespace detail::stream_blame {
@@ -12,38 +12,43 @@ constexpr auto openErrorMessage = cp866("Ошибка открытия файл�
 constexpr auto lineWord = cp866("строка");
 constexpr auto columnWord = cp866("столбец");
 
-[[noreturn]] void failWithName(TextArgument message, std::string_view name) {
+[[noreturn]] void failWithName(VerdictCause cause, std::string_view message,
+                               std::string_view name) {
   BoundedText blamed(message);
   blamed.append(" (").append(name).append(")");
-  finishCheck(verdictCheckFailed, blamed.view());
+  detail::finishFor(cause, verdictCheckFailed, blamed.view());
 }
 
 }  // namespace detail::stream_blame
 
-void detail::blameContent(StreamRole role, std::string_view name, ResultCode code,
-                          TextArgument message, const StreamPosition& at) {
-  if (role == roleOutput) finishCheck(code, message);
+void detail::blameContent(StreamRole role, std::string_view name, VerdictCause cause,
+                          ResultCode code, std::string_view message, const TextPosition& at) {
+  if (role == roleOutput) detail::finishFor(cause, code, message);
   if (role == roleValidatedInput) detail::refuseValidatedInput(name, message, at);
-  detail::stream_blame::failWithName(message, name);
+  detail::stream_blame::failWithName(cause, message, name);
 }
 
-void detail::refuseValidatedInput(std::string_view name, TextArgument message,
-                                  const StreamPosition& at) {
+void detail::refuseValidatedInput(std::string_view name, std::string_view message,
+                                  const TextPosition& at) {
   BoundedText placed(message);
   placed.append(" (").append(name).append(", ").append(detail::stream_blame::lineWord).append(' ');
   placed.appendDecimal(static_cast<long long>(at.line)).append(", ");
   placed.append(detail::stream_blame::columnWord).append(' ');
   placed.appendDecimal(static_cast<long long>(at.column)).append(")");
-  finishCheck(verdictCheckFailed, placed.view());
+  Verdict verdict =
+      detail::verdictOf(verdictCheckFailed, placed.view(), {VerdictReason::invalidInput});
+  verdict.position = at;
+  finishWithVerdict(verdict);
 }
 
 void detail::failRead(std::string_view name) {
-  detail::stream_blame::failWithName(detail::stream_blame::readErrorMessage, name);
+  detail::stream_blame::failWithName({VerdictReason::readError},
+                                     detail::stream_blame::readErrorMessage, name);
 }
 
 void detail::failOpen(std::string_view name) {
-  finishCheck(verdictCheckFailed,
-              BoundedText(detail::stream_blame::openErrorMessage).append(name).view());
+  detail::finishFor({VerdictReason::readError}, verdictCheckFailed,
+                    BoundedText(detail::stream_blame::openErrorMessage).append(name).view());
 }
 
 }  // namespace checking

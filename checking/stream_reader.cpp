@@ -14,8 +14,17 @@
 #include "checking/reading_failures.h"
 #include "checking/result_code.h"
 #include "checking/token_syntax.h"
+#include "checking/verdict_cause.h"
 
 namespace checking {
+namespace detail::stream_reader {
+
+[[noreturn]] void failOverlong(const CheckStream& stream) {
+  failStream(stream, {VerdictReason::overlongToken}, verdictWrongFormat, tokenTooLongMessage);
+}
+
+}  // namespace detail::stream_reader
+
 void detail::StreamReader::skipBlankRun(CheckStream& stream) {
   skipRun(stream, detail::blanks, [](const std::uint8_t* from, const std::uint8_t* end) {
     return detail::findNonBlank(from, end);
@@ -36,7 +45,7 @@ BoundedText detail::StreamReader::readToken(CheckStream& stream, const detail::C
   BoundedText token;
   while (!stream.atEnd() && !stop.contains(stream.cursor_)) {
     // A token is bounded like every text; a longer run is no token at all.
-    if (token.full()) stream.streamError(verdictWrongFormat, detail::tokenTooLongMessage);
+    if (token.full()) detail::stream_reader::failOverlong(stream);
     token.append(static_cast<char>(stream.advance()));
   }
   return token;
@@ -54,8 +63,7 @@ std::optional<std::string_view> detail::StreamReader::takeTokenInPlace(CheckStre
   std::size_t stop = stream.next_;
   while (stop < limit && !detail::blanks.contains(buffer[stop]) && buffer[stop] != endMarker)
     ++stop;
-  if (stop - start > BoundedText::capacity)
-    stream.streamError(verdictWrongFormat, detail::tokenTooLongMessage);
+  if (stop - start > BoundedText::capacity) detail::stream_reader::failOverlong(stream);
   if (stop == stream.filled_) return std::nullopt;
   const std::string_view token(reinterpret_cast<const char*>(buffer.data() + start), stop - start);
   stream.cursor_ = buffer[stop];

@@ -51,20 +51,20 @@ Int readInteger(StrictStream& stream) {
 void StrictStream::open(const char* path, StreamRole role) {
   role_ = role;
   name_ = detail::openOnDemand(bytes_, path, role);
-  itemStart_ = {};
+  itemStart_ = bytes_.position();
 }
 
 void StrictStream::openStandardInput(StreamRole role) {
   role_ = role;
   name_ = detail::openStandardInputOnDemand(bytes_, role);
-  itemStart_ = {};
+  itemStart_ = bytes_.position();
 }
 
 void StrictStream::attach(std::intptr_t file, TextArgument name, StreamRole role) {
   role_ = role;
   name_ = BoundedText(name);
   bytes_.attach(file);
-  itemStart_ = {};
+  itemStart_ = bytes_.position();
 }
 
 detail::OnDemandBytes::Next StrictStream::next() {
@@ -74,12 +74,12 @@ detail::OnDemandBytes::Next StrictStream::next() {
 }
 
 std::uint8_t StrictStream::current() {
-  if (atEnd()) streamError(verdictCheckFailed, detail::on_demand_reading::readPastEndMessage);
+  if (atEnd()) detail::on_demand_reading::failPastEnd(*this);
   return bytes_.front();
 }
 
 void StrictStream::streamError(ResultCode code, TextArgument message) const {
-  detail::blameContent(role_, name_.view(), code, message, itemStart_);
+  detail::blameContent(role_, name_.view(), {}, code, message.view(), itemStart_);
 }
 
 void readSpace(StrictStream& stream) {

@@ -1,6 +1,7 @@
 #include "checking/verdict.h"
 
 #include "checking/cp866.h"
+#include "checking/verdict_cause.h"
 
 namespace checking {
 namespace detail::verdict {
@@ -15,18 +16,19 @@ constexpr auto invalidCodeMessage = cp866("Неверный код резуль�
 constexpr auto trailingDataMessage = cp866("Лишняя информация в выходном файле");
 constexpr auto resultNotWrittenPrefix = cp866("Невозможно создать файл с результатом проверки ");
 
-Verdict makeVerdict(ResultCode code, std::uint8_t colour, std::string_view description,
-                    std::string_view comment) {
+Verdict makeVerdict(ResultCode code, std::string_view description, std::string_view comment,
+                    VerdictCause cause) {
   Verdict verdict;
   verdict.code = code;
-  verdict.colour = colour;
+  verdict.reason = cause.reason;
   verdict.description.append(description);
   verdict.comment.append(comment);
+  verdict.token.append(cause.token);
   return verdict;
 }
 
-Verdict partialVerdict(ResultCode code, std::string_view comment) {
-  Verdict verdict = makeVerdict(code, palette::yellow, partialPrefix, comment);
+Verdict partialVerdict(ResultCode code, std::string_view comment, VerdictCause cause) {
+  Verdict verdict = makeVerdict(code, partialPrefix, comment, cause);
   // Code 6 is full partial credit and carries no number; the others are
   // numbered from it, also below it for negative codes.
   if (code != verdictPartial) verdict.description.appendDecimal(code - verdictPartial);
@@ -36,41 +38,50 @@ Verdict partialVerdict(ResultCode code, std::string_view comment) {
 
 }  // namespace detail::verdict
 
-Verdict checkFailure(std::string_view message) {
-  return detail::verdict::makeVerdict(verdictCheckFailed, palette::lightRed,
-                                      detail::verdict::checkFailedText, message);
+std::uint8_t Verdict::colour() const {
+  // Light cyan, unlike the light red of other format errors, so that an
+  // answer spoilt only by trailing output stands out on the console.
+  if (reason == VerdictReason::trailingData) return palette::lightCyan;
+  if (accepted()) return palette::lightGreen;
+  if (partial()) return palette::yellow;
+  return palette::lightRed;
+}
+
+Verdict checkFailure(std::string_view message, VerdictReason reason) {
+  return detail::verdict::makeVerdict(verdictCheckFailed, detail::verdict::checkFailedText, message,
+                                      {reason});
 }
 
 Verdict resultNotWrittenVerdict(std::string_view place) {
-  return checkFailure(BoundedText(detail::verdict::resultNotWrittenPrefix).append(place).view());
+  return checkFailure(BoundedText(detail::verdict::resultNotWrittenPrefix).append(place).view(),
+                      VerdictReason::resultNotWritten);
 }
 
 Verdict trailingDataVerdict() {
-  // Light cyan, unlike the light red of other format errors, so that an
-  // answer spoilt only by trailing output stands out on the console.
-  return detail::verdict::makeVerdict(verdictWrongFormat, palette::lightCyan,
-                                      detail::verdict::wrongFormatText,
-                                      detail::verdict::trailingDataMessage);
+  return detail::verdict::makeVerdict(verdictWrongFormat, detail::verdict::wrongFormatText,
+                                      detail::verdict::trailingDataMessage,
+                                      {VerdictReason::trailingData});
 }
 
 Verdict verdictFor(ResultCode code, std::string_view comment) {
+  return detail::verdictOf(code, comment, {});
+}
+
+Verdict detail::verdictOf(ResultCode code, std::string_view comment, VerdictCause cause) {
   switch (code) {
     case verdictOk:
-      return detail::verdict::makeVerdict(code, palette::lightGreen, detail::verdict::okText,
-                                          comment);
+      return detail::verdict::makeVerdict(code, detail::verdict::okText, comment, cause);
     case verdictWrongAnswer:
-      return detail::verdict::makeVerdict(code, palette::lightRed, detail::verdict::wrongAnswerText,
-                                          comment);
+      return detail::verdict::makeVerdict(code, detail::verdict::wrongAnswerText, comment, cause);
     case verdictWrongFormat:
-      return detail::verdict::makeVerdict(code, palette::lightRed, detail::verdict::wrongFormatText,
-                                          comment);
+      return detail::verdict::makeVerdict(code, detail::verdict::wrongFormatText, comment, cause);
     case 3:
     case 4:
-      return checkFailure(detail::verdict::invalidCodeMessage);
+      return checkFailure(detail::verdict::invalidCodeMessage, VerdictReason::invalidCode);
     case verdictCheckFailed:
-      return checkFailure(comment);
+      return detail::verdict::makeVerdict(code, detail::verdict::checkFailedText, comment, cause);
     default:
-      return detail::verdict::partialVerdict(code, comment);
+      return detail::verdict::partialVerdict(code, comment, cause);
   }
 }
 

@@ -1,10 +1,44 @@
 # A program links exactly one of the checking libraries: two protocols in one
 # program would speak to the judging system in two ways at once, and which
 # one wins would be the linker's choice. CMake's own COMPATIBLE_INTERFACE_STRING
-# check on CHECKING_PROTOCOL catches it however the libraries are reached, but
-# names one of them; this check, run when the project has been read, names
-# both for the libraries a target links itself.
+# check on CHECKING_PROTOCOL names only one of them, and misses a protocol
+# that a static library links PRIVATE: that link is $<LINK_ONLY:...> in the
+# library's interface, which the check passes over, yet every program linking
+# the library links the protocol too. This check, run when the project has
+# been read, follows each target's links through the interfaces of the
+# libraries they reach, LINK_ONLY ones too, and names both protocols' libraries.
+# A raw archive path on a link line names no target, and is outside its sight.
 include_guard(GLOBAL)
+
+# Appends to `found_var` an entry <protocol>|<library> for each checking
+# library reached from `links`; `seen_var` holds the targets already followed.
+function(_checking_protocols_reached links found_var seen_var)
+  set(found ${${found_var}})
+  set(seen ${${seen_var}})
+  foreach(link ${links})
+    if(link MATCHES "^\\$<LINK_ONLY:([^$<>]+)>$")
+      set(link ${CMAKE_MATCH_1})
+    endif()
+    if(NOT TARGET ${link} OR link IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${link})
+    set(protocol "")
+    if(link MATCHES "^checking::")
+      get_target_property(protocol ${link} INTERFACE_CHECKING_PROTOCOL)
+    endif()
+    if(protocol)
+      list(APPEND found "${protocol}|${link}")
+      continue()
+    endif()
+    get_target_property(interface ${link} INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      _checking_protocols_reached("${interface}" found seen)
+    endif()
+  endforeach()
+  set(${found_var} ${found} PARENT_SCOPE)
+  set(${seen_var} ${seen} PARENT_SCOPE)
+endfunction()
 
 function(_checking_refuse_second_protocol directory)
   get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
@@ -13,21 +47,27 @@ function(_checking_refuse_second_protocol directory)
     if(NOT linked)
       continue()
     endif()
+    set(found)
+    set(seen)
+    _checking_protocols_reached("${linked}" found seen)
+    # One library for each protocol: checking::checking is checking::classic.
+    set(protocols)
     set(libraries)
-    foreach(library ${linked})
-      if(TARGET ${library} AND library MATCHES "^checking::")
-        get_target_property(protocol ${library} INTERFACE_CHECKING_PROTOCOL)
-        if(protocol)
-          list(APPEND libraries ${library})
-        endif()
+    foreach(entry ${found})
+      string(REPLACE "|" ";" entry "${entry}")
+      list(GET entry 0 protocol)
+      if(NOT protocol IN_LIST protocols)
+        list(APPEND protocols ${protocol})
+        list(GET entry 1 library)
+        list(APPEND libraries ${library})
       endif()
     endforeach()
-    list(REMOVE_DUPLICATES libraries)
     list(LENGTH libraries count)
     if(count GREATER 1)
       list(JOIN libraries " and " named)
-      message(FATAL_ERROR "${target} links ${named}: a program links exactly one checking "
-                          "library, checking::core only with a protocol of its own")
+      message(FATAL_ERROR "${target} links ${named}, itself or through the libraries it links: "
+                          "a program links exactly one checking library, checking::core only "
+                          "with a protocol of its own")
     endif()
   endforeach()
   get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)

@@ -1,5 +1,6 @@
 // The DMOJ bridged-checker protocol in its default argument order: the
-// verdict in the exit status, the message on standard output as feedback.
+// verdict in the exit status, the message line on standard output as
+// feedback, without a line feed.
 #include "checking/command_line.h"
 #include "checking/message_output.h"
 #include "checking/protocol.h"
@@ -23,9 +24,10 @@ std::uint8_t protocol::report(const Verdict& verdict) {
     static_cast<void>(writeLine(StandardStream::error, "", line.view()));
     return detail::dmoj::exitCheckFailed;
   }
-  // DMOJ decodes the feedback strictly; the line is UTF-8 whatever bytes the
-  // names and tokens held. The exit status alone carries the verdict.
-  static_cast<void>(writeLine(StandardStream::output, "", line.view()));
+  // DMOJ decodes the feedback strictly and keeps all of it, a line feed
+  // too, so the line goes without one; it is UTF-8 whatever bytes the names
+  // and tokens held. The exit status alone carries the verdict.
+  static_cast<void>(writeText(StandardStream::output, line.view()));
   return verdict.accepted() ? detail::dmoj::exitAccepted : detail::dmoj::exitWrongAnswer;
 }
 

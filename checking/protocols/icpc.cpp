@@ -71,10 +71,11 @@ std::uint8_t reportFailure(const Verdict& verdict) {
 
 }  // namespace detail::icpc
 
+// The folder is taken before the command line is judged, so that refused
+// validator flags are reported in judgeerror.txt as every other failure is.
 CheckedFiles protocol::readCommandLine() {
-  const CheckedFiles files = readCheckedFiles(detail::icpc::layout);
   detail::icpc::feedbackDirectory = parameter(detail::icpc::feedbackParameter);
-  return files;
+  return readCheckedFiles(detail::icpc::layout);
 }
 
 std::uint8_t protocol::report(const Verdict& verdict) {

@@ -45,7 +45,7 @@ inline constexpr double swatchLine = 2;
 inline constexpr double noteDescent = 10;
 
 // The longest picture: the message line three times (the title, the verdict
-// and the token it quotes), every character escaped; each crater of a full
+// and the token it refused), every character escaped; each crater of a full
 // table with a cross and its number aside; and the page's own markup, under
 // 3 KiB without a crater, the overshoot and the notes included.
 inline constexpr std::size_t pageMarkup = 8 * 1024;
@@ -55,16 +55,10 @@ inline constexpr std::size_t longestPicture =
 static_assert(longestPicture <= pictureCapacity, "the longest picture fits its buffer");
 
 inline std::string_view colourOf(const Verdict& verdict) {
-  switch (verdict.colour) {
-    case checking::palette::lightGreen:
-      return passedColour;
-    case checking::palette::lightCyan:
-      return trailingDataColour;
-    case checking::palette::yellow:
-      return partialColour;
-    default:
-      return failedColour;
-  }
+  if (verdict.reason == checking::VerdictReason::trailingData) return trailingDataColour;
+  if (verdict.accepted()) return passedColour;
+  if (verdict.partial()) return partialColour;
+  return failedColour;
 }
 
 // The verdict line shrinks to fit a long comment.
@@ -177,7 +171,7 @@ inline void drawPicture(SvgWriter& svg, const Verdict& verdict) {
   drawOvershoot(svg, view, numbers);
   drawScaleBar(svg, view);
   drawLegend(svg);
-  if (marked) drawReadingMark(svg, line.view(), firstNoteBaseline);
+  if (marked) drawReadingMark(svg, verdict, firstNoteBaseline);
   drawAsideNumbers(svg, numbers, firstNoteBaseline + (marked ? noteLineHeight : 0));
   svg.markup("</svg>\n");
 }

@@ -62,7 +62,7 @@ std::uint8_t checking::protocol::report(const Verdict& verdict) {
   if (!craters::writeCraterPicture(reporting::pictureName, verdict, reporting::pictureBuffer)) {
     BoundedText failure(reporting::pictureErrorMessage);
     failure.appendSystemName(reporting::pictureName);
-    return reporting::reportFailure(checkFailure(failure.view()));
+    return reporting::reportFailure(checkFailure(failure.view(), VerdictReason::resultNotWritten));
   }
   return static_cast<std::uint8_t>(verdict.code);
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "checking/message_line.h"
 #include "checking/verdict.h"
 #include "craters/nesting_record.h"
 #include "craters/picture/picture_style.h"
@@ -16,25 +17,14 @@ namespace craters::picture {
 // A wrong format met in the answer, not before it: the output was there.
 bool readingStopped(const checking::Verdict& verdict);
 
-// The mark on one line at `baseline`; `line` is the verdict's message line,
-// whose first and last quote enclose the token, when it quotes one.
-void drawReadingMark(SvgWriter& svg, std::string_view line, double baseline);
+// The mark on one line at `baseline`, with the token the verdict refused, if
+// it refused one.
+void drawReadingMark(SvgWriter& svg, const checking::Verdict& verdict, double baseline);
 
 namespace detail::reading {
 
-inline constexpr char quote = '"';
-// The most of a quoted token the mark shows, so that it stays on the page.
+// The most of a refused token the mark shows, so that it stays on the page.
 inline constexpr std::size_t longestTokenShown = 40;
-
-// The token the message quotes, between its first and its last quote; what
-// follows the first when a long token cut the closing one off.
-inline std::string_view quotedToken(std::string_view line) {
-  const std::size_t opening = line.find(quote);
-  if (opening == std::string_view::npos) return {};
-  const std::size_t closing = line.rfind(quote);
-  return line.substr(opening + 1,
-                     closing == opening ? std::string_view::npos : closing - opening - 1);
-}
 
 // The UTF-8 text up to its `count`th character.
 inline std::string_view firstCharacters(std::string_view utf8, std::size_t count) {
@@ -77,14 +67,16 @@ inline bool readingStopped(const checking::Verdict& verdict) {
          nestingRecord.stage != NestingStage::tableUnread;
 }
 
-inline void drawReadingMark(SvgWriter& svg, std::string_view line, double baseline) {
+inline void drawReadingMark(SvgWriter& svg, const checking::Verdict& verdict, double baseline) {
   svg.markup("<text id=\"reading\" x=\"").number(plotLeft).markup("\" y=\"");
   svg.number(baseline).markup("\" font-size=\"").number(labelSize);
   svg.markup("\" font-weight=\"bold\" fill=\"").markup(failedColour);
   svg.markup("\" xml:space=\"preserve\">");
   detail::reading::writeWhereReadingStopped(svg);
-  const std::string_view token = detail::reading::quotedToken(line);
-  if (!token.empty()) detail::reading::writeQuotedToken(svg, token);
+  if (verdict.reason == checking::VerdictReason::refusedToken && !verdict.token.empty()) {
+    const checking::MessageLine token(verdict.token);
+    detail::reading::writeQuotedToken(svg, token.view());
+  }
   svg.markup("</text>\n");
 }
 

@@ -135,7 +135,7 @@ const Protocol protocols[] = {
     {"icpc", 5, 42, 43, "", ""},
     {"cms", 5, 0, 0, "1.0\n", "0.0\n"},
     {"ejudge", 6, 0, 4, "", ""},
-    {"dmoj", 5, 0, 1, "ok\n", trailingDataLine + "\n"},
+    {"dmoj", 5, 0, 1, "ok", trailingDataLine},
 };
 
 // The first `count` characters of a UTF-8 text.

@@ -646,6 +646,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "Прочитано номеров списка: 1 из 40 — чтение остановилось на 2-м: «" +
                         std::string(39, 'z') + "Ж…»",
                     std::string(39, 'z') + "Ж"},
+        // A token long enough to cut the message's closing quote off, with a
+        // quote of its own: it is the token as read, not the message's text
+        // between two quotes.
+        ReadingCase{"QuoteInATokenThatCutsTheMessage", "40 1 ab\"" + std::string(250, 'z'),
+                    "Прочитано номеров списка: 1 из 40 — чтение остановилось на 2-м: «ab\"" +
+                        std::string(37, 'z') + "…»",
+                    "ab\"" + std::string(37, 'z')},
         ReadingCase{"CountNotANumber", "forty 1",
                     "Чтение вывода остановилось на числе кратеров: «forty»", "forty"},
         ReadingCase{"FirstNumberMissing", "40",

@@ -159,11 +159,6 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, ProtocolUsage,
     testing::Values(
         UsageCase{"check-icpc", {"in", "ans"}, icpcUsage, 5},
-        // The package format's validator flags, which check-icpc takes none of.
-        UsageCase{"check-icpc",
-                  {"in", "ans", "feedback", "extra"},
-                  icpcUsage + " (флаги проверки не принимаются)",
-                  5},
         UsageCase{"check-cms", {"in", "ans"}, cmsUsage, 5},
         UsageCase{"check-cms", {"in", "ans", "out", "extra"}, cmsUsage, 5},
         UsageCase{"check-ejudge", {"in", "out"}, ejudgeUsage, 6},
@@ -172,6 +167,28 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"check-dmoj", {"in", "out", "ans", "extra"}, dmojUsage, 5},
         UsageCase{"check-picture", {"in", "out", "ans"}, pictureUsage, 5},
         UsageCase{"check-picture", {"in", "out", "ans", "svg", "extra"}, pictureUsage, 5}));
+
+// The package format's validator flags, which check-icpc takes none of, are
+// a failure of the check like any other once the feedback folder is named:
+// in judgeerror.txt, with an earlier judgemessage.txt emptied, and on
+// standard error only when the folder cannot take the file. (The program's
+// name is as the judge typed it, a path under valgrind.)
+TEST_F(ProtocolProgram, IcpcRefusesValidatorFlagsInJudgeErrorTxt) {
+  const std::string refusal = icpcUsage + " (флаги проверки не принимаются)\n";
+  folder.write("feedback/judgemessage.txt", "ok\n");
+  const CheckResult named = run("check-icpc", {folder.path("in.txt"), folder.path("ans.txt"),
+                                               folder.path("feedback"), "case_sensitive"});
+  EXPECT_EQ(named.exitStatus, 5);
+  EXPECT_EQ(named.standardError, "");
+  const std::string judgeError = folder.read("feedback/judgeerror.txt");
+  EXPECT_TRUE(judgeError.starts_with(usageIntroduction)) << judgeError;
+  EXPECT_TRUE(judgeError.ends_with("check-icpc" + refusal)) << judgeError;
+  EXPECT_EQ(folder.read("feedback/judgemessage.txt"), "");
+  const CheckResult absent = run("check-icpc", {folder.path("in.txt"), folder.path("ans.txt"),
+                                                folder.path("absent"), "case_sensitive"});
+  EXPECT_EQ(absent.exitStatus, 5);
+  EXPECT_EQ(absent.standardError, judgeError);
+}
 
 TEST_F(ProtocolProgram, CmsShowsEveryCharacterItRefusesAsAQuestionMark) {
   // Controls, DEL, and CP866 letters that land in U+0080..U+00BF (¶, °, the
@@ -240,7 +257,7 @@ TEST_F(ProtocolProgram, DmojFeedbackIsUtf8WhateverBytesTheNamesHold) {
   EXPECT_TRUE(isUtf8(result.standardOutput)) << result.standardOutput;
   // A name that is not UTF-8 is taken as CP866 bytes.
   EXPECT_EQ(result.standardOutput,
-            "PE Неверный формат вывода Отсутствует файл " + folder.path("\u00a0■А.txt") + "\n");
+            "PE Неверный формат вывода Отсутствует файл " + folder.path("\u00a0■А.txt"));
 }
 
 TEST_F(ProtocolProgram, LineBreaksInANameStayInsideTheMessageLine) {
@@ -248,7 +265,7 @@ TEST_F(ProtocolProgram, LineBreaksInANameStayInsideTheMessageLine) {
   const CheckResult result =
       run("check-dmoj", {folder.path("in.txt"), missing, folder.path("ans.txt")});
   EXPECT_EQ(result.standardOutput,
-            "PE Неверный формат вывода Отсутствует файл " + folder.path("a♪◙b") + "\n");
+            "PE Неверный формат вывода Отсутствует файл " + folder.path("a♪◙b"));
 }
 
 }  // namespace

@@ -190,7 +190,8 @@ TEST_P(Protocols, DmojExitsZeroOrOneWithTheMessageAsFeedback) {
     return;
   }
   EXPECT_EQ(result.exitStatus, reference.number == 0 ? 0 : 1);
-  EXPECT_EQ(result.standardOutput, reference.line + "\n");
+  // DMOJ keeps the feedback whole: it ends with the line, with no line feed.
+  EXPECT_EQ(result.standardOutput, reference.line);
   EXPECT_EQ(result.standardError, "");
 }
 

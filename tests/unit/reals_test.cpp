@@ -209,8 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
         ClosePair{1.0, above(1.0), 0.0, 0.0, false},
         // Either tolerance suffices.
         ClosePair{1000.0, 1001.0, 0.5, 1e-3, true}, ClosePair{1e-3, 2e-3, 1e-3, 0.0, true},
-        // A difference past the largest double.
+        // A difference past the largest double, close only to a tolerance
+        // past it too, as the relative one times a huge expected value is.
         ClosePair{largest, -largest, 1e300, 1.0, false},
-        ClosePair{largest, -largest, infinity, 0.0, true}));
+        ClosePair{largest, -largest, infinity, 0.0, true},
+        ClosePair{1e308, -1e308, 0.0, 2.0, true}));
 
 }  // namespace

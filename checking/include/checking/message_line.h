@@ -22,6 +22,8 @@ class MessageLine {
   // line is one line whatever a name or a quoted token holds; the usage
   // text's own line break becomes a blank.
   explicit MessageLine(const Verdict& verdict);
+  // One text alone, shown as the verdict's texts are: a token, say.
+  explicit MessageLine(const BoundedText& text);
 
   // Valid UTF-8, without a line end.
   std::string_view view() const { return {bytes_.data(), size_}; }

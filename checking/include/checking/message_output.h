@@ -1,5 +1,6 @@
 // Writing message lines where the judging systems read them: standard
-// output, standard error or a file, each line ended by LF and written whole.
+// output, standard error or a file, each written whole and, but by
+// writeText, ended by LF.
 #pragma once
 
 #include <array>
@@ -29,6 +30,10 @@ class PrefixedLine {
 // False when the stream took less than the whole line, or was closed when
 // the process started.
 [[nodiscard]] bool writeLine(StandardStream stream, std::string_view prefix, std::string_view line);
+
+// The text as it is, with no LF after it, for a judging system that keeps
+// the whole of a stream as the message; false as for writeLine.
+[[nodiscard]] bool writeText(StandardStream stream, std::string_view text);
 
 // The line as the whole of a file, written as writeGuardedFile writes.
 [[nodiscard]] bool writeLineFile(const char* path, std::string_view line);

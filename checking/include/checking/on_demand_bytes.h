@@ -9,17 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "checking/verdict.h"
+
 namespace checking {
 
 class PartnerWriter;
-
-// Where the next byte of a stream stands: its line and its column, from 1.
-// A line feed starts a line; every other byte, a carriage return and a byte
-// 26 among them, takes a column.
-struct StreamPosition {
-  std::uint64_t line = 1;
-  std::uint64_t column = 1;
-};
 
 namespace detail {
 
@@ -45,10 +39,13 @@ class OnDemandBytes {
   std::uint8_t front() const { return buffer_[next_]; }
   void take();
 
-  const StreamPosition& position() const { return position_; }
+  // Where the next byte stands. A line feed starts a line; every other byte,
+  // a carriage return and a byte 26 among them, takes a column.
+  const TextPosition& position() const { return position_; }
 
  private:
   static constexpr std::intptr_t noFile = -1;
+  static constexpr TextPosition start{1, 1};
 
   Next refill();
 
@@ -58,7 +55,7 @@ class OnDemandBytes {
   std::intptr_t file_ = noFile;
   bool ended_ = false;
   PartnerWriter* writer_ = nullptr;
-  StreamPosition position_;
+  TextPosition position_ = start;
 };
 
 }  // namespace detail

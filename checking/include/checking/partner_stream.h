@@ -48,7 +48,7 @@ class PartnerStream {
 
   StreamRole role() const { return role_; }
   const BoundedText& name() const { return name_; }
-  const StreamPosition& position() const { return bytes_.position(); }
+  const TextPosition& position() const { return bytes_.position(); }
 
  private:
   detail::OnDemandBytes bytes_;

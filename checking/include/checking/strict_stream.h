@@ -43,9 +43,10 @@ class StrictStream {
   [[noreturn]] void streamError(ResultCode code, TextArgument message) const;
 
   // Where the next byte stands.
-  const StreamPosition& position() const { return bytes_.position(); }
-  // Where the item being read started: what streamError reports.
+  const TextPosition& position() const { return bytes_.position(); }
+  // Where the item being read started: where a refusal places it.
   void markItem() { itemStart_ = bytes_.position(); }
+  const TextPosition& itemStart() const { return itemStart_; }
 
   StreamRole role() const { return role_; }
   const BoundedText& name() const { return name_; }
@@ -56,7 +57,7 @@ class StrictStream {
   detail::OnDemandBytes bytes_;
   BoundedText name_;
   StreamRole role_ = roleValidatedInput;
-  StreamPosition itemStart_;
+  TextPosition itemStart_;
 };
 
 // Exactly one space, one line feed, or the end of the file; anything else

@@ -24,18 +24,52 @@ inline constexpr std::uint8_t yellow = 14;
 inline constexpr std::string_view systemLineBreak = "\r\n";
 inline constexpr std::size_t noLineBreak = BoundedText::capacity;
 
+// Why a verdict was given: the setter's own, or one the library decided on
+// its own. The colour and the texts follow from it, and whatever shows a
+// verdict reads it here, never from the wording of a message.
+enum class VerdictReason : std::uint8_t {
+  setter,             // the setter's code and comment: finishCheck, streamError
+  trailingData,       // an accepted output followed by more than blanks
+  refusedToken,       // a token other than the one expected, held in `token`
+  earlyEnd,           // the end of a file where more was expected
+  outOfRange,         // a number read whole, outside the range asked for
+  overlongToken,      // a token, word or line longer than its room
+  missingOutput,      // no output file at all
+  readError,          // a file that is there, but cannot be opened or read
+  usageError,         // a command line that does not fit the program
+  resultNotWritten,   // the verdict could not be left where it is read
+  unverdictedEnd,     // the process ended before a verdict: a return, exit, exception, abort
+  invalidCode,        // codes 3 and 4, which name no verdict
+  readPastEnd,        // a read on from the end of a stream
+  readBeforeStartup,  // a read before startup opened the checked files
+  invalidInput,       // a test input refused under validation, at `position`
+};
+
+// A place in a text, both counted from 1; 0 where no place is known.
+struct TextPosition {
+  std::uint64_t line = 0;
+  std::uint64_t column = 0;
+};
+
 struct Verdict {
   ResultCode code = verdictCheckFailed;
-  std::uint8_t colour = palette::lightRed;
+  VerdictReason reason = VerdictReason::setter;
   BoundedText description;
   BoundedText comment;
   // Where the comment holds the system's own CR LF (the usage text has one),
   // or noLineBreak. Every other CR or LF in a comment came from outside, in a
   // name or a quoted token, and is shown, never obeyed.
   std::size_t lineBreakAt = noLineBreak;
+  // The refused token as read (CP866), for VerdictReason::refusedToken.
+  BoundedText token;
+  // Where the input went wrong, for VerdictReason::invalidInput.
+  TextPosition position;
 
   bool checkFailed() const { return code == verdictCheckFailed; }
   bool accepted() const { return code == verdictOk; }
+  bool partial() const { return code < 0 || code >= verdictPartial; }
+  // The palette colour the verdict is shown in.
+  std::uint8_t colour() const;
 };
 
 // The verdict of a code and the caller's comment. Codes 3 and 4 name no
@@ -44,8 +78,10 @@ struct Verdict {
 // ended is decided by finishCheck.
 [[nodiscard]] Verdict verdictFor(ResultCode code, std::string_view comment);
 
-// A failure of the check itself, with the message as its comment.
-[[nodiscard]] Verdict checkFailure(std::string_view message);
+// A failure of the check itself, with the message as its comment; a
+// protocol's own failure is the setter's, unless it names a reason.
+[[nodiscard]] Verdict checkFailure(std::string_view message,
+                                   VerdictReason reason = VerdictReason::setter);
 
 // The failure of a check whose verdict could not be left where the judging
 // system reads it: a result file, a feedback file, a score on standard
