@@ -9,6 +9,7 @@
 
 #include "checking/partner_stream.h"
 #include "checking/partner_writer.h"
+#include "checking/strict_stream.h"
 #include "tests/support/cp866_text.h"
 #include "tests/support/standin_run.h"
 
@@ -50,6 +51,16 @@ TEST_F(PartnerStreamTest, AnIntegerEndedByItsLineIsReadWithOneRead) {
 TEST_F(PartnerStreamTest, ALineIsReadWithOneReadAndNothingAfterIt) {
   openWith("guess 7\r\n");
   EXPECT_EQ(checking::readLine(stream), "guess 7");
+  EXPECT_EQ(standin::fileCalls(partner), Calls{oneRead});
+}
+
+TEST_F(PartnerStreamTest, AStrictStreamOnAPartnerReadsALineWithOneRead) {
+  standin::addFile(partner, "12\n");
+  standin::makePipe(partner);
+  checking::StrictStream strict;
+  strict.open(partner.c_str(), checking::roleOutput);
+  EXPECT_EQ(checking::readInt32(strict), 12);
+  checking::readLineEnd(strict);
   EXPECT_EQ(standin::fileCalls(partner), Calls{oneRead});
 }
 

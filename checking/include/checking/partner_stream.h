@@ -24,9 +24,9 @@ namespace checking {
 class PartnerStream {
  public:
   // Opens a FIFO or a pipe by its name's own bytes; standard input; or takes
-  // a file already open (a descriptor, a HANDLE's value). A partner's
-  // channel that cannot be opened fails the check, whatever the role: the
-  // judging system set it up.
+  // a file already open (a descriptor, a HANDLE's value). A missing output
+  // is the contestant's format error; any other channel that cannot be
+  // opened fails the check.
   void open(const char* path, StreamRole role);
   void openStandardInput(StreamRole role);
   void attach(std::intptr_t file, TextArgument name, StreamRole role);
