@@ -1,17 +1,13 @@
 #include "checking/on_demand_reading.h"
 
-#include "checking/cp866.h"
 #include "checking/stream_blame.h"
+#include "checking/stream_texts.h"
 #include "checking/verdict_cause.h"
 #include "platform/files.h"
 #include "platform/standard_streams.h"
 
 namespace checking {
 namespace detail::on_demand_opening {
-
-constexpr auto missingFileMessage = cp866("Отсутствует файл ");
-// How messages name standard input, which has no file name of its own.
-constexpr std::string_view standardInputName = "stdin";
 
 BoundedText attachOpened(OnDemandBytes& bytes, const BoundedText& name,
                          const detail::platform::OpenedFile& opened, StreamRole role) {
@@ -34,9 +30,8 @@ BoundedText detail::openOnDemand(OnDemandBytes& bytes, const char* path, StreamR
 }
 
 BoundedText detail::openStandardInputOnDemand(OnDemandBytes& bytes, StreamRole role) {
-  return detail::on_demand_opening::attachOpened(
-      bytes, BoundedText(detail::on_demand_opening::standardInputName),
-      detail::platform::openStandardInput(), role);
+  return detail::on_demand_opening::attachOpened(bytes, BoundedText(detail::standardInputName),
+                                                 detail::platform::openStandardInput(), role);
 }
 
 }  // namespace checking

@@ -16,6 +16,7 @@
 #include "checking/reading_failures.h"
 #include "checking/result_code.h"
 #include "checking/stream_blame.h"
+#include "checking/stream_texts.h"
 #include "checking/strict_stream.h"
 #include "checking/token_syntax.h"
 #include "checking/verdict.h"
@@ -30,8 +31,6 @@ BoundedText openOnDemand(OnDemandBytes& bytes, const char* path, StreamRole role
 BoundedText openStandardInputOnDemand(OnDemandBytes& bytes, StreamRole role);
 
 namespace on_demand_reading {
-
-inline constexpr auto readPastEndMessage = cp866("Чтение после конца файла");
 
 // A partner's fault is placed where its stream stands, a strict stream's
 // where the refused item starts.

@@ -3,12 +3,11 @@
 #include "checking/bounded_text.h"
 #include "checking/cp866.h"
 #include "checking/protocol.h"
+#include "checking/stream_texts.h"
 
 namespace checking {
 namespace detail::stream_blame {
 
-constexpr auto readErrorMessage = cp866("Ошибка чтения файла");
-constexpr auto openErrorMessage = cp866("Ошибка открытия файла ");
 constexpr auto lineWord = cp866("строка");
 constexpr auto columnWord = cp866("столбец");
 
@@ -42,13 +41,12 @@ void detail::refuseValidatedInput(std::string_view name, std::string_view messag
 }
 
 void detail::failRead(std::string_view name) {
-  detail::stream_blame::failWithName({VerdictReason::readError},
-                                     detail::stream_blame::readErrorMessage, name);
+  detail::stream_blame::failWithName({VerdictReason::readError}, detail::readErrorMessage, name);
 }
 
 void detail::failOpen(std::string_view name) {
   detail::finishFor({VerdictReason::readError}, verdictCheckFailed,
-                    BoundedText(detail::stream_blame::openErrorMessage).append(name).view());
+                    BoundedText(detail::openErrorMessage).append(name).view());
 }
 
 }  // namespace checking
