@@ -177,9 +177,14 @@ testing::ExitedWithCode exitedWith(VerdictReason reason) {
   return testing::ExitedWithCode(static_cast<int>(reason));
 }
 
+// These verdicts come only first in a process, so each runs in a process of
+// its own: started anew from the program's file ("threadsafe"), except under
+// a user-mode emulator, which cannot start a program of the emulated
+// processor again; there, ctest's one process per test makes the child of a
+// plain fork ("fast") the first in its process as well.
 class FirstVerdictOfAProcess : public testing::Test {
  protected:
-  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+  void SetUp() override { GTEST_FLAG_SET(death_test_style, CRATERS_DEATH_TEST_STYLE); }
 };
 
 TEST_F(FirstVerdictOfAProcess, ReadBeforeStartup) {
