@@ -27,7 +27,8 @@ CheckedFiles protocol::readCommandLine() {
 }
 
 std::uint8_t protocol::report(const Verdict& decided) {
-  Verdict verdict = decided;
+  // A fraction is spoken as the partial credit scoreVerdict numbered it.
+  Verdict verdict = withoutAbsoluteScore(decided);
   // A failure of the check is never written to the result file: a judging
   // system must not take it for a verdict about the contestant, nor an
   // earlier test's verdict left there for this one's.
