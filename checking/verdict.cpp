@@ -23,6 +23,9 @@ constexpr auto absoluteScoreRefusedMessage =
 
 // The partial credit a fraction is numbered by: round(score × 100).
 constexpr double creditSteps = 100;
+// A whole score, written as the protocols wrote an unscored verdict's.
+constexpr std::string_view fullScoreText = "1.0";
+constexpr std::string_view noScoreText = "0.0";
 
 Verdict makeVerdict(ResultCode code, std::string_view description, std::string_view comment,
                     VerdictCause cause) {
@@ -88,7 +91,8 @@ Verdict withoutAbsoluteScore(const Verdict& verdict) {
 
 ScoreText::ScoreText(double score) {
   if (score == 0 || score == 1) {
-    const std::string_view whole = score == 1 ? "1.0" : "0.0";
+    const std::string_view whole =
+        score == 1 ? detail::verdict::fullScoreText : detail::verdict::noScoreText;
     whole.copy(bytes_.data(), whole.size());
     size_ = whole.size();
     return;

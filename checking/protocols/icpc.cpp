@@ -3,6 +3,8 @@
 // message in the feedback directory.
 #include <array>
 #include <cstring>
+#include <initializer_list>
+#include <string_view>
 
 #include "checking/command_line.h"
 #include "checking/message_output.h"
