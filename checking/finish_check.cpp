@@ -1,5 +1,6 @@
 #include "checking/finish_check.h"
 
+#include <cmath>
 #include <csignal>
 #include <exception>
 
@@ -18,6 +19,8 @@ constexpr auto noVerdictMessage = cp866("Проверка завершилась
 constexpr auto uncaughtMessage = cp866("Необработанное исключение");
 constexpr auto uncaughtPrefix = cp866("Необработанное исключение: ");
 constexpr auto abortedMessage = cp866("Аварийное завершение проверки");
+constexpr auto scoreOutOfRangeMessage = cp866("Балл вне отрезка [0, 1]");
+constexpr auto absoluteScoreInvalidMessage = cp866("Абсолютный балл не конечен или отрицателен");
 
 // Read by the abort's signal handler, hence of the one type a handler may
 // read reliably.
@@ -48,7 +51,25 @@ Verdict decideVerdict(ResultCode code, std::string_view comment, VerdictCause ca
   }
 }
 
+[[noreturn]] void finishWithValidScore(Score score, std::string_view comment) {
+  if (score.full() && !outputStream.atEndAfterBlanks()) finishWithVerdict(trailingDataVerdict());
+  finishWithVerdict(scoreVerdict(score, comment));
+}
+
 }  // namespace detail::finish_check
+
+void finishWithScore(double score, TextArgument comment) {
+  // Written so that NaN, which compares false, is refused.
+  if (!(score >= 0 && score <= 1))
+    finishWithVerdict(checkFailure(detail::finish_check::scoreOutOfRangeMessage));
+  detail::finish_check::finishWithValidScore({ScoreKind::fraction, score}, comment.view());
+}
+
+void finishWithAbsoluteScore(double score, TextArgument comment) {
+  if (!(std::isfinite(score) && score >= 0))
+    finishWithVerdict(checkFailure(detail::finish_check::absoluteScoreInvalidMessage));
+  detail::finish_check::finishWithValidScore({ScoreKind::absolute, score}, comment.view());
+}
 
 void finishCheck(ResultCode code, TextArgument comment) {
   detail::finishFor({}, code, comment.view());

@@ -1,6 +1,7 @@
 // The real-number syntax of checked files and its reader.
 #include "checking/reals.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -47,17 +48,46 @@ bool isDecimalReal(std::string_view token) {
   return at == token.size();
 }
 
-// The value of a whole token, or nothing when it is not a real number or out
-// of the double range.
+// Far past any exponent a double can reach, so that the sum of the token's
+// exponent and its digits' place never overflows.
+constexpr long long exponentCeiling = 1'000'000;
+
+// The decimal exponent of the leading digit that is not zero, in a token
+// whose mantissa has one: negative exactly when the magnitude is below 1.
+long long leadingExponent(std::string_view token) {
+  const std::size_t mantissaEnd = std::min(token.find_first_of("eE"), token.size());
+  const std::string_view mantissa = token.substr(0, mantissaEnd);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t leading = mantissa.find_first_of("123456789");
+  long long place = leading < point ? static_cast<long long>(point - leading) - 1
+                                    : -static_cast<long long>(leading - point);
+  if (mantissaEnd == token.size()) return place;
+  std::string_view exponent = token.substr(mantissaEnd + 1);
+  const bool negative = exponent.front() == '-';
+  if (exponent.front() == '+' || negative) exponent.remove_prefix(1);
+  long long magnitude = 0;
+  for (const char digit : exponent) {
+    magnitude = std::min(exponentCeiling, magnitude * 10 + (digit - '0'));
+  }
+  return place + (negative ? -magnitude : magnitude);
+}
+
+// The value of a whole token, or nothing when it is not a real number or past
+// the largest double. A value that rounds to zero is a zero of the token's
+// sign, as correct rounding gives it.
 std::optional<double> parseReal(std::string_view token) {
   if (!isDecimalReal(token)) return std::nullopt;
   if (token.front() == '+') token.remove_prefix(1);
   double value = 0;
   const std::from_chars_result result =
       std::from_chars(token.data(), token.data() + token.size(), value);
+  if (result.ptr != token.data() + token.size()) return std::nullopt;
   // Out of range is said both of an overflow and of a value that rounds to
-  // zero from a mantissa that is not zero.
-  if (result.ec != std::errc{} || result.ptr != token.data() + token.size()) return std::nullopt;
+  // zero from a mantissa that is not zero; only the overflow is refused.
+  if (result.ec == std::errc::result_out_of_range && leadingExponent(token) < 0) {
+    return token.front() == '-' ? -0.0 : 0.0;
+  }
+  if (result.ec != std::errc{}) return std::nullopt;
   return value;
 }
 

@@ -1,5 +1,8 @@
 #include "checking/verdict.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "checking/cp866.h"
 #include "checking/verdict_cause.h"
 
@@ -15,6 +18,14 @@ constexpr auto partialSuffix = cp866(" Частично верный ответ"
 constexpr auto invalidCodeMessage = cp866("Неверный код результата проверки");
 constexpr auto trailingDataMessage = cp866("Лишняя информация в выходном файле");
 constexpr auto resultNotWrittenPrefix = cp866("Невозможно создать файл с результатом проверки ");
+constexpr auto absoluteScoreRefusedMessage =
+    cp866("Абсолютный балл передаётся только протоколом ICPC");
+
+// The partial credit a fraction is numbered by: round(score × 100).
+constexpr double creditSteps = 100;
+// A whole score, written as the protocols wrote an unscored verdict's.
+constexpr std::string_view fullScoreText = "1.0";
+constexpr std::string_view noScoreText = "0.0";
 
 Verdict makeVerdict(ResultCode code, std::string_view description, std::string_view comment,
                     VerdictCause cause) {
@@ -61,6 +72,34 @@ Verdict trailingDataVerdict() {
   return detail::verdict::makeVerdict(verdictWrongFormat, detail::verdict::wrongFormatText,
                                       detail::verdict::trailingDataMessage,
                                       {VerdictReason::trailingData});
+}
+
+Verdict scoreVerdict(Score score, std::string_view comment) {
+  const long credit = score.kind == ScoreKind::fraction
+                          ? std::lround(score.value * detail::verdict::creditSteps)
+                          : 0;
+  Verdict verdict = detail::verdict::partialVerdict(
+      static_cast<ResultCode>(verdictPartial + credit), comment, {});
+  verdict.score = score;
+  return verdict;
+}
+
+Verdict withoutAbsoluteScore(const Verdict& verdict) {
+  if (verdict.score.kind != ScoreKind::absolute) return verdict;
+  return checkFailure(detail::verdict::absoluteScoreRefusedMessage);
+}
+
+ScoreText::ScoreText(double score) {
+  if (score == 0 || score == 1) {
+    const std::string_view whole =
+        score == 1 ? detail::verdict::fullScoreText : detail::verdict::noScoreText;
+    whole.copy(bytes_.data(), whole.size());
+    size_ = whole.size();
+    return;
+  }
+  const std::to_chars_result written =
+      std::to_chars(bytes_.data(), bytes_.data() + capacity, score);
+  size_ = static_cast<std::size_t>(written.ptr - bytes_.data());
 }
 
 Verdict verdictFor(ResultCode code, std::string_view comment) {

@@ -1,8 +1,9 @@
 // The real-number reader on arbitrary bytes, in every role, held to strtod in
 // the C locale (this program never sets another): every token strtod reads
-// whole as a decimal number must be read to the same double, unless strtod
-// overflows to infinity or gives zero for a mantissa that is not zero, which
-// the reader refuses as out of range; every other token, inf, nan and
+// whole as a decimal number must be read to the same double, zero of the
+// token's sign for a value that rounds to zero included, unless strtod
+// overflows to infinity, which the reader refuses as out of range; every
+// other token, inf, nan and
 // hexadecimal among them, must be refused with the exact message, whatever
 // the buffer and read sizes.
 #include <array>
@@ -44,15 +45,10 @@ std::optional<double> strtodValue(const std::string& token) {
   return value;
 }
 
-bool mantissaIsZero(const std::string& token) {
-  const std::string mantissa = token.substr(0, token.find_first_of("eE"));
-  return mantissa.find_first_of("123456789") == std::string::npos;
-}
-
 // The value the reader must give, or nothing when it must refuse the token.
 std::optional<double> expectedValue(const std::string& token) {
   const std::optional<double> value = strtodValue(token);
-  if (!value || std::isinf(*value) || (*value == 0 && !mantissaIsZero(token))) return std::nullopt;
+  if (!value || std::isinf(*value)) return std::nullopt;
   return value;
 }
 

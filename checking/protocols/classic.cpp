@@ -27,7 +27,8 @@ CheckedFiles protocol::readCommandLine() {
 }
 
 std::uint8_t protocol::report(const Verdict& decided) {
-  Verdict verdict = decided;
+  // A fraction is spoken as the partial credit scoreVerdict numbered it.
+  Verdict verdict = withoutAbsoluteScore(decided);
   if (!verdict.checkFailed() && !detail::resultFileName.empty()) {
     // With a result file the verdict is in the file, and the status only
     // says that the check itself succeeded.

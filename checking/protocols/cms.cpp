@@ -24,16 +24,16 @@ constexpr CommandLineLayout layout{
 constexpr std::uint8_t exitJudged = 0;
 constexpr std::uint8_t exitCheckFailed = 5;
 
-constexpr std::string_view fullScore = "1.0";
-constexpr std::string_view noScore = "0.0";
 constexpr std::string_view standardOutputName = "stdout";
 // The outcome's line, then the prefix of the message's line, so that both
 // lines go out in one write. Current CMS shows the second line to the
 // contest's administrators; older ones read only the first, so it costs
 // nothing there.
 constexpr std::string_view successLines = "translate:success\nADMIN_MESSAGE: ";
+constexpr std::string_view partialLines = "translate:partial\nADMIN_MESSAGE: ";
 constexpr std::string_view wrongLines = "translate:wrong\nADMIN_MESSAGE: ";
-static_assert(std::max(successLines.size(), wrongLines.size()) <= PrefixedLine::prefixCapacity);
+static_assert(std::max({successLines.size(), partialLines.size(), wrongLines.size()}) <=
+              PrefixedLine::prefixCapacity);
 
 // CMS refuses a checker's message holding any of these characters and then
 // counts the evaluation as a failure of its own.
@@ -64,6 +64,19 @@ class CmsText {
   std::size_t size_ = 0;
 };
 
+// The setter's score, or a whole one for an accepted answer and none for any
+// other verdict: partial credit has no fraction to give.
+ScoreText scoreOf(const Verdict& verdict) {
+  if (verdict.score.kind == ScoreKind::fraction) return ScoreText(verdict.score.value);
+  return ScoreText(verdict.accepted() ? 1 : 0);
+}
+
+std::string_view outcomeLinesOf(const Verdict& verdict) {
+  if (verdict.accepted() || verdict.score.full()) return successLines;
+  if (verdict.score.kind == ScoreKind::fraction && verdict.score.value > 0) return partialLines;
+  return wrongLines;
+}
+
 std::uint8_t reportFailure(const Verdict& verdict) {
   static_cast<void>(writeLine(StandardStream::error, "", CmsText(verdict).view()));
   return exitCheckFailed;
@@ -77,17 +90,15 @@ CheckedFiles protocol::readCommandLine() {
   return readCheckedFiles(detail::cms::layout);
 }
 
-std::uint8_t protocol::report(const Verdict& verdict) {
+std::uint8_t protocol::report(const Verdict& decided) {
+  const Verdict verdict = withoutAbsoluteScore(decided);
   if (verdict.checkFailed()) return detail::cms::reportFailure(verdict);
   // The score is the verdict: one that cannot be written is no verdict.
-  if (!writeLine(StandardStream::output, "",
-                 verdict.accepted() ? detail::cms::fullScore : detail::cms::noScore)) {
+  if (!writeLine(StandardStream::output, "", detail::cms::scoreOf(verdict).view())) {
     return detail::cms::reportFailure(resultNotWrittenVerdict(detail::cms::standardOutputName));
   }
-  static_cast<void>(
-      writeLine(StandardStream::error,
-                verdict.accepted() ? detail::cms::successLines : detail::cms::wrongLines,
-                detail::cms::CmsText(verdict).view()));
+  static_cast<void>(writeLine(StandardStream::error, detail::cms::outcomeLinesOf(verdict),
+                              detail::cms::CmsText(verdict).view()));
   return detail::cms::exitJudged;
 }
 

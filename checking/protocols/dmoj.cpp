@@ -23,7 +23,8 @@ CheckedFiles protocol::readCommandLine() {
   return readCheckedFiles(detail::dmoj::layout);
 }
 
-std::uint8_t protocol::report(const Verdict& verdict) {
+std::uint8_t protocol::report(const Verdict& decided) {
+  const Verdict verdict = withoutAbsoluteScore(decided);
   const MessageLine line(verdict);
   if (verdict.checkFailed()) {
     static_cast<void>(writeLine(StandardStream::error, "", line.view()));
@@ -31,9 +32,11 @@ std::uint8_t protocol::report(const Verdict& verdict) {
   }
   // DMOJ decodes the feedback strictly and keeps all of it, a line feed
   // too, so the line goes without one; it is UTF-8 whatever bytes the names
-  // and tokens held. The exit status alone carries the verdict.
+  // and tokens held. The exit status alone carries the verdict, so a score
+  // is accepted when full and wrong otherwise.
   static_cast<void>(writeText(StandardStream::output, line.view()));
-  return verdict.accepted() ? detail::dmoj::exitAccepted : detail::dmoj::exitWrongAnswer;
+  return verdict.accepted() || verdict.score.full() ? detail::dmoj::exitAccepted
+                                                    : detail::dmoj::exitWrongAnswer;
 }
 
 }  // namespace checking

@@ -20,8 +20,9 @@ constexpr std::uint8_t exitCheckFailed = 6;
 
 std::uint8_t exitStatusOf(const Verdict& verdict) {
   if (verdict.checkFailed()) return exitCheckFailed;
-  if (verdict.accepted()) return exitAccepted;
-  // Partial credit, which ejudge's checkers cannot report, counts as wrong.
+  if (verdict.accepted() || verdict.score.full()) return exitAccepted;
+  // Partial credit and a lower score, which ejudge's checkers cannot report,
+  // count as wrong.
   return verdict.code == verdictWrongFormat ? exitPresentationError : exitWrongAnswer;
 }
 
@@ -33,7 +34,8 @@ CheckedFiles protocol::readCommandLine() {
   return readCheckedFiles(detail::ejudge::layout);
 }
 
-std::uint8_t protocol::report(const Verdict& verdict) {
+std::uint8_t protocol::report(const Verdict& decided) {
+  const Verdict verdict = withoutAbsoluteScore(decided);
   // The exit status carries the verdict; a message that cannot be written
   // changes nothing ejudge acts on.
   static_cast<void>(writeLine(StandardStream::error, "", MessageLine(verdict).view()));

@@ -3,6 +3,8 @@
 // message in the feedback directory.
 #include <array>
 #include <cstring>
+#include <initializer_list>
+#include <string_view>
 
 #include "checking/command_line.h"
 #include "checking/message_output.h"
@@ -29,6 +31,11 @@ constexpr std::uint8_t exitJudgeError = 5;
 
 constexpr std::string_view messageFileName = "judgemessage.txt";
 constexpr std::string_view errorFileName = "judgeerror.txt";
+// A scored problem's score, as a fraction of the test's worth or on the
+// problem's own scale. The judge reads either beside a rejection, or both
+// together, as a judge error.
+constexpr std::string_view fractionFileName = "score_multiplier.txt";
+constexpr std::string_view absoluteFileName = "score.txt";
 
 // A path in the feedback directory, or none: when there is no directory yet
 // (the command line was wrong), or the path would be too long to name a file.
@@ -55,6 +62,28 @@ class FeedbackPath {
 
 const char* feedbackDirectory = "";
 
+// The score file a verdict is spoken in, or none.
+std::string_view scoreFileNameOf(Score score) {
+  switch (score.kind) {
+    case ScoreKind::fraction:
+      return fractionFileName;
+    case ScoreKind::absolute:
+      return absoluteFileName;
+    case ScoreKind::none:
+      break;
+  }
+  return {};
+}
+
+// An earlier test's score left in a reused folder must neither pass for this
+// run's nor stand beside it: every score file but `kept` is emptied.
+void emptyStaleScores(std::string_view kept) {
+  for (const std::string_view name : {fractionFileName, absoluteFileName}) {
+    const FeedbackPath file(feedbackDirectory, name);
+    if (name != kept && file.named()) emptyStaleFile(file.path());
+  }
+}
+
 // The message goes where both DOMjudge and problemtools show it, once:
 // DOMjudge joins judgeerror.txt and standard error, so standard error takes
 // it only when the file could not.
@@ -64,10 +93,22 @@ std::uint8_t reportFailure(const Verdict& verdict) {
   // this run's verdict.
   const FeedbackPath messageFile(feedbackDirectory, messageFileName);
   if (messageFile.named()) emptyStaleFile(messageFile.path());
+  emptyStaleScores({});
   const FeedbackPath errorFile(feedbackDirectory, errorFileName);
   const bool inFile = errorFile.named() && writeLineFile(errorFile.path(), line.view());
   if (!inFile) static_cast<void>(writeLine(StandardStream::error, "", line.view()));
   return exitJudgeError;
+}
+
+bool writtenIn(const FeedbackPath& file, std::string_view line) {
+  return file.named() && writeLineFile(file.path(), line);
+}
+
+// A verdict whose message or score cannot be left must not pass for one.
+std::uint8_t reportNotWritten(const FeedbackPath& file) {
+  BoundedText place;
+  place.appendSystemName(file.named() ? file.path() : feedbackDirectory);
+  return reportFailure(resultNotWrittenVerdict(place.view()));
 }
 
 }  // namespace detail::icpc
@@ -84,16 +125,20 @@ CheckedFiles protocol::readCommandLine() {
 
 std::uint8_t protocol::report(const Verdict& verdict) {
   if (verdict.checkFailed()) return detail::icpc::reportFailure(verdict);
+  const std::string_view scoreFileName = detail::icpc::scoreFileNameOf(verdict.score);
+  detail::icpc::emptyStaleScores(scoreFileName);
   const detail::icpc::FeedbackPath messageFile(detail::icpc::feedbackDirectory,
                                                detail::icpc::messageFileName);
-  if (messageFile.named() && writeLineFile(messageFile.path(), MessageLine(verdict).view())) {
+  if (!detail::icpc::writtenIn(messageFile, MessageLine(verdict).view()))
+    return detail::icpc::reportNotWritten(messageFile);
+  if (scoreFileName.empty()) {
     return verdict.accepted() ? detail::icpc::exitAccepted : detail::icpc::exitRejected;
   }
-  // A verdict whose message cannot be left must not pass for one.
-  BoundedText place;
-  place.appendSystemName(messageFile.named() ? messageFile.path()
-                                             : detail::icpc::feedbackDirectory);
-  return detail::icpc::reportFailure(resultNotWrittenVerdict(place.view()));
+  // A score is given only with acceptance: the judge takes it from there.
+  const detail::icpc::FeedbackPath scoreFile(detail::icpc::feedbackDirectory, scoreFileName);
+  if (!detail::icpc::writtenIn(scoreFile, ScoreText(verdict.score.value).view()))
+    return detail::icpc::reportNotWritten(scoreFile);
+  return detail::icpc::exitAccepted;
 }
 
 }  // namespace checking

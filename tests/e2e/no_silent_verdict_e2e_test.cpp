@@ -4,6 +4,7 @@
 // an accepted verdict.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <ostream>
@@ -77,6 +78,8 @@ struct SetterResult {
   std::string judgeError = "<none>";  // the ICPC feedback folder's judgeerror.txt
   std::string judgeMessage = "<none>";
   std::string debugFile = "<none>";  // what CHECKING_DEBUG_FILE names
+  std::string scoreMultiplier = "<none>";  // and the folder's other score file
+  std::string absoluteScore = "<none>";
 };
 
 class SetterRun {
@@ -91,6 +94,12 @@ class SetterRun {
     run_.controllingTerminal = false;
     run_.environment.push_back("SETTER_WAY_OUT=" + way);
     run_.environment.push_back("CHECKING_DEBUG_FILE=" + folder_.path("debug.txt"));
+  }
+
+  // A file left in the ICPC feedback folder by an earlier test.
+  void leaveInFeedback(const std::string& name, const std::string& content) {
+    std::filesystem::create_directory(folder_.path("feedback"));
+    folder_.write("feedback/" + name, content);
   }
 
   SetterResult start() {
@@ -111,6 +120,8 @@ class SetterRun {
     done.judgeError = folder_.read("feedback/judgeerror.txt");
     done.judgeMessage = folder_.read("feedback/judgemessage.txt");
     done.debugFile = folder_.read("debug.txt");
+    done.scoreMultiplier = folder_.read("feedback/score_multiplier.txt");
+    done.absoluteScore = folder_.read("feedback/score.txt");
     return done;
   }
 
@@ -229,5 +240,101 @@ TEST_P(SetterVerdict, RejectsTrailingDataWhenTheVerdictIsGiven) {
 std::string protocolName(const testing::TestParamInfo<Protocol>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Protocols, SetterVerdict, testing::ValuesIn(protocols), protocolName);
+
+// A score, in each protocol's own form: the classic partial credit as the
+// exit status, ICPC's acceptance with one score file, CMS's score and
+// outcome, and ejudge's and DMOJ's acceptance for a full score alone.
+struct ScoredEnd {
+  const char* way;
+  std::array<int, 5> statuses;  // in the order of `protocols`
+  std::string cmsScore;         // CMS's standard output
+  std::string cmsOutcome;       // the first line of CMS's standard error
+  std::string scoreMultiplier;  // ICPC's score files
+  std::string absoluteScore;
+};
+
+const ScoredEnd scoredEnds[] = {
+    {"score=0.25", {31, 42, 0, 5, 1}, "0.25\n", "translate:partial", "0.25\n", "<none>"},
+    {"score=1", {106, 42, 0, 0, 0}, "1.0\n", "translate:success", "1.0\n", "<none>"},
+    {"score=0", {6, 42, 0, 5, 1}, "0.0\n", "translate:wrong", "0.0\n", "<none>"},
+    {"absolute-score=7.5",
+     {5, 42, 5, 6, 5},
+     "",
+     "ОШИБКА Абсолютный балл передаётся только протоколом ICPC",
+     "<none>",
+     "7.5\n"},
+    {"score=1.5", {5, 5, 5, 6, 5}, "", "ОШИБКА Балл вне отрезка [0, 1]", "<none>", "<none>"},
+    {"score=nan", {5, 5, 5, 6, 5}, "", "ОШИБКА Балл вне отрезка [0, 1]", "<none>", "<none>"},
+    {"absolute-score=-1",
+     {5, 5, 5, 6, 5},
+     "",
+     "ОШИБКА Абсолютный балл не конечен или отрицателен",
+     "<none>",
+     "<none>"},
+};
+
+void PrintTo(const ScoredEnd& end, std::ostream* out) { *out << end.way; }
+
+class SetterScore : public testing::TestWithParam<ScoredEnd> {};
+
+TEST_P(SetterScore, ReachesEveryJudgeInItsOwnForm) {
+  const ScoredEnd& end = GetParam();
+  for (std::size_t i = 0; i < std::size(protocols); ++i) {
+    const std::string protocol = protocols[i].name;
+    SCOPED_TRACE(protocol);
+    const SetterResult run = SetterRun(protocol, end.way, "1\n").start();
+    EXPECT_EQ(run.result.exitStatus, end.statuses[i]);
+    if (protocol == "cms") {
+      EXPECT_EQ(run.result.standardOutput, end.cmsScore);
+      EXPECT_EQ(run.result.standardError.substr(0, run.result.standardError.find('\n')),
+                end.cmsOutcome);
+    }
+    if (protocol == "icpc") {
+      EXPECT_EQ(run.scoreMultiplier, end.scoreMultiplier);
+      EXPECT_EQ(run.absoluteScore, end.absoluteScore);
+    }
+  }
+}
+
+std::string scoredEndName(const testing::TestParamInfo<ScoredEnd>& info) {
+  std::string name = info.param.way;
+  for (char& c : name) {
+    if (c == '-' || c == '=' || c == '.') c = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, SetterScore, testing::ValuesIn(scoredEnds), scoredEndName);
+
+// An earlier test's score file in a reused ICPC folder never passes for this
+// run's nor stands beside it: emptied whenever this run writes the other one
+// or none.
+struct StaleScoreCase {
+  const char* way;
+  std::string output;
+  int status;
+  std::string scoreMultiplier;
+  std::string absoluteScore;
+};
+
+class StaleIcpcScores : public testing::TestWithParam<StaleScoreCase> {};
+
+TEST_P(StaleIcpcScores, AreEmptied) {
+  const StaleScoreCase& c = GetParam();
+  SetterRun setter("icpc", c.way, c.output);
+  setter.leaveInFeedback("score_multiplier.txt", "0.5\n");
+  setter.leaveInFeedback("score.txt", "9\n");
+  const SetterResult run = setter.start();
+  EXPECT_EQ(run.result.exitStatus, c.status);
+  EXPECT_EQ(run.scoreMultiplier, c.scoreMultiplier);
+  EXPECT_EQ(run.absoluteScore, c.absoluteScore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, StaleIcpcScores,
+                         testing::Values(StaleScoreCase{"score=0.75", "1\n", 42, "0.75\n", ""},
+                                         StaleScoreCase{"absolute-score=3", "1\n", 42, "", "3\n"},
+                                         StaleScoreCase{"verdict", "1\n", 42, "", ""},
+                                         StaleScoreCase{"score=0.75", "2\n", 43, "", ""},
+                                         StaleScoreCase{"score=2", "1\n", 5, "", ""}));
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A problem setter's checker that ends in one of the ways a first day's
 // checker does, chosen by the environment variable SETTER_WAY_OUT: every one
 // of them except "verdict" leaves the process without a verdict of the
-// library. The output is expected to start with the number 1.
+// library. The output is expected to start with the number 1. A way
+// "score=<x>" or "absolute-score=<x>" ends with that score instead.
 //
 // Built as a setter's debug build, so that a failed assert aborts.
 #undef NDEBUG
@@ -28,8 +29,19 @@ constexpr std::size_t longWhatLength = 1000;
 
 void failAnAssert() { assert(false); }
 
+constexpr std::string_view scoreWay = "score=";
+constexpr std::string_view absoluteScoreWay = "absolute-score=";
+
+double scoreAfter(std::string_view way, std::string_view prefix) {
+  return std::strtod(std::string(way.substr(prefix.size())).c_str(), nullptr);
+}
+
 void leave(std::string_view way) {
   if (way == "verdict") checking::finishCheck(checking::verdictOk);
+  if (way.starts_with(scoreWay)) checking::finishWithScore(scoreAfter(way, scoreWay), "score");
+  if (way.starts_with(absoluteScoreWay)) {
+    checking::finishWithAbsoluteScore(scoreAfter(way, absoluteScoreWay), "score");
+  }
   if (way == "exit") std::exit(0);
   if (way == "at") static_cast<void>(std::vector<int>(1).at(5));
   if (way == "throw42") throw 42;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "checking/check_files.h"
@@ -215,6 +217,81 @@ TEST_F(FinishCheckTest, CommentIsBoundedTo255Characters) {
   EXPECT_NE(resultFile().find(".Check Comments = " + std::string(255, 'x') + "\r\n"),
             std::string::npos);
   EXPECT_EQ(resultFile().find(std::string(256, 'x')), std::string::npos);
+}
+
+// A score in the classic protocol is partial credit numbered
+// round(score × 100): both ends, a tie rounded away from zero, and a fraction
+// just under it rounded down.
+struct ScoreCase {
+  double score;
+  const char* description;
+  int status;
+};
+
+const ScoreCase scoreCases[] = {
+    {0.0, "PC Частично верный ответ", 6},     {-0.0, "PC Частично верный ответ", 6},
+    {0.004, "PC Частично верный ответ", 6},   {0.125, "PC13 Частично верный ответ", 19},
+    {0.5, "PC50 Частично верный ответ", 56},  {0.994, "PC99 Частично верный ответ", 105},
+    {1.0, "PC100 Частично верный ответ", 106}};
+
+class FinishWithScore : public FinishCheckTest, public testing::WithParamInterface<ScoreCase> {};
+
+TEST_P(FinishWithScore, IsNumberedPartialCredit) {
+  const ScoreCase& c = GetParam();
+  openOutput(" \r\n");
+  const auto end = runUntilEnd([&] { checking::finishWithScore(c.score, cp866("балл")); });
+  EXPECT_EQ(end.status, c.status) << c.score;
+  EXPECT_EQ(end.console, consoleReport(14, c.description, cp866("балл"))) << c.score;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEndsAndRounding, FinishWithScore, testing::ValuesIn(scoreCases));
+
+struct BadScoreCase {
+  void (*finish)(double, checking::TextArgument);
+  double score;
+  const char* message;
+};
+
+const BadScoreCase badScoreCases[] = {
+    {checking::finishWithScore, -0.001, "Балл вне отрезка [0, 1]"},
+    {checking::finishWithScore, 1.0000001, "Балл вне отрезка [0, 1]"},
+    {checking::finishWithScore, std::nan(""), "Балл вне отрезка [0, 1]"},
+    {checking::finishWithScore, std::numeric_limits<double>::infinity(), "Балл вне отрезка [0, 1]"},
+    {checking::finishWithAbsoluteScore, -1.0, "Абсолютный балл не конечен или отрицателен"},
+    {checking::finishWithAbsoluteScore, std::numeric_limits<double>::infinity(),
+     "Абсолютный балл не конечен или отрицателен"},
+    {checking::finishWithAbsoluteScore, std::nan(""), "Абсолютный балл не конечен или отрицателен"},
+    // A valid absolute score, which the classic protocol has no place for.
+    {checking::finishWithAbsoluteScore, 7.0, "Абсолютный балл передаётся только протоколом ICPC"},
+};
+
+class FinishWithBadScore : public FinishCheckTest,
+                           public testing::WithParamInterface<BadScoreCase> {};
+
+TEST_P(FinishWithBadScore, FailsTheCheckAsTheSettersMistake) {
+  const BadScoreCase& c = GetParam();
+  openOutput("1\n");
+  nameResultFile();
+  const auto end = runUntilEnd([&] { c.finish(c.score, cp866("балл")); });
+  EXPECT_EQ(end.status, 5) << c.score;
+  EXPECT_EQ(end.console, failureReport(cp866(c.message))) << c.score;
+  EXPECT_EQ(resultFile(), "<none>") << c.score;
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, FinishWithBadScore, testing::ValuesIn(badScoreCases));
+
+TEST_F(FinishCheckTest, FullScoreWithTrailingDataIsAFormatError) {
+  openOutput("1\n2\n");
+  const auto end = runUntilEnd([] { checking::finishWithScore(1.0); });
+  EXPECT_EQ(end.status, 2);
+  EXPECT_EQ(end.console, consoleReport(11, "PE Неверный формат вывода",
+                                       cp866("Лишняя информация в выходном файле")));
+}
+
+TEST_F(FinishCheckTest, LowerScoreIgnoresTrailingDataAsAWrongAnswerDoes) {
+  openOutput("1\n2\n");
+  const auto end = runUntilEnd([] { checking::finishWithScore(0.5); });
+  EXPECT_EQ(end.status, 56);
 }
 
 }  // namespace

@@ -68,6 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
                     // The smallest subnormal, and the token just above half of it.
                     GoodReal{"4.9406564584124654e-324", smallestSubnormal},
                     GoodReal{"2.4703282292062328e-324", smallestSubnormal},
+                    // Below it, a value rounds to a zero of its own sign: exactly half
+                    // goes to the even neighbour, zero.
+                    GoodReal{"2.4703282292062327e-324", 0.0}, GoodReal{"1e-400", 0.0},
+                    GoodReal{"-1e-400", -0.0}, GoodReal{"-2e-324", -0.0},
+                    GoodReal{"1e-99999999999999999999", 0.0},
+                    GoodReal{"-1e-99999999999999999999", -0.0}, GoodReal{"0.0000001e-320", 0.0},
+                    GoodReal{std::string(200, '9') + "e-530", 0.0},
+                    GoodReal{"0." + std::string(200, '0') + "1e-200", 0.0},
                     // A zero mantissa is zero whatever the exponent.
                     GoodReal{"0e999999999999", 0.0}, GoodReal{"0.000e-99999", 0.0},
                     GoodReal{"1." + std::string(253, '0'), 1.0}));
@@ -93,12 +101,11 @@ INSTANTIATE_TEST_SUITE_P(Syntax, BadReals,
                                          "\xe2\x88\x92"
                                          "1"));
 
-// Past the largest double, and so small that it rounds to zero.
+// Past the largest double, also with a negative exponent.
 INSTANTIATE_TEST_SUITE_P(Range, BadReals,
                          testing::Values("1.7976931348623159e308", "1.797693134862315808e308",
-                                         "-1e309", "1e400", "1e99999999999999999999", "1e-400",
-                                         "-2e-324", "2.4703282292062327e-324",
-                                         "1e-99999999999999999999", "0.0000001e-320"));
+                                         "-1e309", "1e400", "1e99999999999999999999",
+                                         "-1e99999999999999999999", "100e307", "0.00001e314"));
 
 TEST_F(RealsTest, ReadsAreTheSameWhateverTheBufferAndReadSizes) {
   const std::vector<std::pair<std::string, double>> reals = {
@@ -147,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RoleCase{checking::roleOutput, "1,5", notRealComment("1,5")},
                     RoleCase{checking::roleAnswer, "1,5", notRealComment("1,5")},
                     RoleCase{checking::roleInput, "1e400", notRealComment("1e400")},
-                    RoleCase{checking::roleAnswer, "1e-400", notRealComment("1e-400")},
+                    RoleCase{checking::roleAnswer, "-1e400", notRealComment("-1e400")},
                     RoleCase{checking::roleOutput, " \t\r\n", endMessage},
                     RoleCase{checking::roleAnswer, "", endMessage},
                     RoleCase{checking::roleOutput, "1." + std::string(254, '0'), tooLongMessage},

@@ -53,7 +53,7 @@ struct ReasonCase {
   standin::FaultPlan fault = {};
 };
 
-class VerdictReasons : public testing::TestWithParam<ReasonCase> {
+class ReportedVerdicts : public testing::Test {
  protected:
   void SetUp() override {
     standin::reset();
@@ -69,6 +69,8 @@ class VerdictReasons : public testing::TestWithParam<ReasonCase> {
     return reported;
   }
 };
+
+class VerdictReasons : public ReportedVerdicts, public testing::WithParamInterface<ReasonCase> {};
 
 void openOutput() { checking::outputStream.open("out.txt", checking::roleOutput); }
 void openAnswer() { checking::answerStream.open("ans.txt", checking::roleAnswer); }
@@ -210,13 +212,7 @@ TEST_F(FirstVerdictOfAProcess, UnverdictedEnd) {
 
 // The streams that read on demand give the same reasons, and an input under
 // validation its place.
-class OnDemandReasons : public testing::Test {
- protected:
-  void SetUp() override {
-    standin::reset();
-    reported = {};
-  }
-};
+class OnDemandReasons : public ReportedVerdicts {};
 
 TEST_F(OnDemandReasons, AnInvalidInputCarriesWhereItWentWrong) {
   standin::addFile("test.in", "1\n2 x\n");
@@ -254,5 +250,59 @@ TEST_F(OnDemandReasons, AReadErrorIsNeverAnInvalidInput) {
   EXPECT_TRUE(reported.checkFailed());
   EXPECT_EQ(reported.reason, VerdictReason::readError);
 }
+
+// A score reaches the protocol as it was given, an absolute one too: which
+// protocols have a place for it is theirs to say.
+struct ScoreReachCase {
+  void (*finish)(double, checking::TextArgument);
+  double score;
+  checking::ScoreKind kind;
+  checking::ResultCode code;
+};
+
+const ScoreReachCase scoreReachCases[] = {
+    {checking::finishWithScore, 0.25, checking::ScoreKind::fraction, 31},
+    {checking::finishWithScore, 1.0, checking::ScoreKind::fraction, 106},
+    {checking::finishWithAbsoluteScore, 250.5, checking::ScoreKind::absolute, 6},
+};
+
+class ScoresReachTheProtocol : public ReportedVerdicts,
+                               public testing::WithParamInterface<ScoreReachCase> {};
+
+TEST_P(ScoresReachTheProtocol, WithTheirKindAndValue) {
+  const ScoreReachCase& c = GetParam();
+  static const ScoreReachCase* current = nullptr;
+  current = &c;
+  const checking::Verdict verdict = verdictOf("", [] {
+    openOutput();
+    current->finish(current->score, "x");
+  });
+  EXPECT_EQ(verdict.score.kind, c.kind);
+  EXPECT_EQ(verdict.score.value, c.score);
+  EXPECT_EQ(verdict.code, c.code);
+  EXPECT_EQ(verdict.reason, VerdictReason::setter);
+  EXPECT_EQ(verdict.comment.view(), "x");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ScoresReachTheProtocol, testing::ValuesIn(scoreReachCases));
+
+struct ScoreTextCase {
+  double score;
+  const char* text;
+};
+
+class ScoreTexts : public testing::TestWithParam<ScoreTextCase> {};
+
+TEST_P(ScoreTexts, AreTheShortestDecimalThatReadsBack) {
+  EXPECT_EQ(checking::ScoreText(GetParam().score).view(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ScoreTexts,
+    testing::Values(ScoreTextCase{1.0, "1.0"}, ScoreTextCase{0.0, "0.0"},
+                    ScoreTextCase{-0.0, "0.0"}, ScoreTextCase{0.25, "0.25"},
+                    ScoreTextCase{0.1, "0.1"}, ScoreTextCase{1.0 / 3, "0.3333333333333333"},
+                    ScoreTextCase{1e-5, "1e-05"}, ScoreTextCase{250.5, "250.5"},
+                    ScoreTextCase{-2.2250738585072014e-308, "-2.2250738585072014e-308"}));
 
 }  // namespace

@@ -12,4 +12,15 @@ namespace checking {
 // An accepted verdict needs no comment: finishCheck(verdictOk).
 [[noreturn]] void finishCheck(ResultCode code, TextArgument comment = {});
 
+// Ends the check with a score in [0, 1], the fraction of the test's worth the
+// output earned, spoken in the protocol's own form (the guide's table); a full
+// score, like an accepted answer, must be followed by nothing but blanks. A
+// score outside [0, 1], or NaN, fails the check as the setter's mistake.
+[[noreturn]] void finishWithScore(double score, TextArgument comment = {});
+
+// Ends the check with a score of the problem's own scale, finite and not
+// negative, for ICPC's scored problems (score.txt); every other protocol
+// fails the check, having no place for it.
+[[noreturn]] void finishWithAbsoluteScore(double score, TextArgument comment = {});
+
 }  // namespace checking

@@ -2,6 +2,7 @@
 // apart from reporting it, so that every way of reporting shows the same one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -45,6 +46,17 @@ enum class VerdictReason : std::uint8_t {
   invalidInput,       // a test input refused under validation, at `position`
 };
 
+// A score the setter finished with: none, a fraction of the test's worth in
+// [0, 1], or a score of the problem's own scale, which only ICPC carries.
+enum class ScoreKind : std::uint8_t { none, fraction, absolute };
+
+struct Score {
+  ScoreKind kind = ScoreKind::none;
+  double value = 0;
+
+  bool full() const { return kind == ScoreKind::fraction && value == 1; }
+};
+
 // A place in a text, both counted from 1; 0 where no place is known.
 struct TextPosition {
   std::uint64_t line = 0;
@@ -64,6 +76,9 @@ struct Verdict {
   BoundedText token;
   // Where the input went wrong, for VerdictReason::invalidInput.
   TextPosition position;
+  // The setter's score; a fraction's code is its partial credit (see
+  // scoreVerdict).
+  Score score;
 
   bool checkFailed() const { return code == verdictCheckFailed; }
   bool accepted() const { return code == verdictOk; }
@@ -90,5 +105,29 @@ struct Verdict {
 
 // An accepted answer followed by more than blanks.
 [[nodiscard]] Verdict trailingDataVerdict();
+
+// The verdict of a score already known to be valid. A fraction is partial
+// credit numbered round(score × 100), so that a protocol that speaks no score
+// still has a code for it; an absolute score is the full partial credit.
+[[nodiscard]] Verdict scoreVerdict(Score score, std::string_view comment);
+
+// The verdict itself, or a failure of the check when it carries an absolute
+// score, for the protocols that have no place for one.
+[[nodiscard]] Verdict withoutAbsoluteScore(const Verdict& verdict);
+
+// A score as the judging systems read it: the shortest decimal that reads
+// back to the same double, in the C locale's form ("0.25", "1e-05"); a whole
+// fraction is "1.0" or "0.0", as an unscored verdict's score is written.
+class ScoreText {
+ public:
+  explicit ScoreText(double score);
+  std::string_view view() const { return {bytes_.data(), size_}; }
+
+ private:
+  // Room for the longest such form, "-2.2250738585072014e-308".
+  static constexpr std::size_t capacity = 32;
+  std::array<char, capacity> bytes_{};
+  std::size_t size_ = 0;
+};
 
 }  // namespace checking
