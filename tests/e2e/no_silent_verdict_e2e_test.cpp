@@ -77,7 +77,7 @@ struct SetterResult {
   CheckResult result;
   std::string judgeError = "<none>";  // the ICPC feedback folder's judgeerror.txt
   std::string judgeMessage = "<none>";
-  std::string debugFile = "<none>";  // what CHECKING_DEBUG_FILE names
+  std::string debugFile = "<none>";        // what CHECKING_DEBUG_FILE names
   std::string scoreMultiplier = "<none>";  // and the folder's other score file
   std::string absoluteScore = "<none>";
 };
