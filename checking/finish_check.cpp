@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <exception>
+#include <limits>
 
 #include "checking/check_files.h"
 #include "checking/cp866.h"
@@ -18,6 +19,7 @@ constexpr auto noVerdictMessage = cp866("Проверка завершилась
 constexpr auto uncaughtMessage = cp866("Необработанное исключение");
 constexpr auto uncaughtPrefix = cp866("Необработанное исключение: ");
 constexpr auto abortedMessage = cp866("Аварийное завершение проверки");
+constexpr auto codeOutOfRangePrefix = cp866("Код результата вне диапазона -128..127: ");
 
 // Read by the abort's signal handler, hence of the one type a handler may
 // read reliably.
@@ -48,10 +50,23 @@ Verdict decideVerdict(ResultCode code, std::string_view comment, VerdictCause ca
   }
 }
 
+[[noreturn]] void failCodeOutOfRange(int code) {
+  finishWithVerdict(
+      checkFailure(BoundedText(codeOutOfRangePrefix).appendDecimal(code).view(),
+                   VerdictReason::setterMistake));
+}
+
 }  // namespace detail::finish_check
 
-void finishCheck(ResultCode code, TextArgument comment) {
-  detail::finishFor({}, code, comment.view());
+void finishCheck(int code, TextArgument comment) {
+  if (code < std::numeric_limits<ResultCode>::min() ||
+      code > std::numeric_limits<ResultCode>::max())
+    detail::finish_check::failCodeOutOfRange(code);
+  detail::finishFor({}, static_cast<ResultCode>(code), comment.view());
+}
+
+void require(bool condition, TextArgument text) {
+  if (!condition) finishWithVerdict(checkFailure(text.view()));
 }
 
 void detail::finishFor(VerdictCause cause, ResultCode code, std::string_view comment) {
@@ -65,6 +80,10 @@ void finishWithVerdict(const Verdict& verdict) {
   // the report writes. Whoever they are stays known by their identities.
   detail::closeCheckedFiles();
   detail::platform::endProcess(protocol::report(verdict));
+}
+
+detail::ExitBeforeStartupGuard::ExitBeforeStartupGuard() {
+  detail::platform::guardExit(detail::failUnverdictedEnd);
 }
 
 void detail::failUnverdictedEnd(detail::platform::OtherEnd end) {

@@ -8,6 +8,7 @@
 #include "checking/cp866.h"
 #include "checking/message_output.h"
 #include "checking/protocol.h"
+#include "checking/unverdicted_end.h"
 
 namespace checking {
 namespace detail::cms {
@@ -67,6 +68,8 @@ std::uint8_t reportFailure(const Verdict& verdict) {
   static_cast<void>(writeLine(StandardStream::error, "", CmsText(verdict).view()));
   return exitCheckFailed;
 }
+
+const ExitBeforeStartupGuard exitBeforeStartupGuard;
 
 }  // namespace detail::cms
 

@@ -3,6 +3,7 @@
 #include "checking/command_line.h"
 #include "checking/message_output.h"
 #include "checking/protocol.h"
+#include "checking/unverdicted_end.h"
 
 namespace checking {
 namespace detail::ejudge {
@@ -23,6 +24,8 @@ std::uint8_t exitStatusOf(const Verdict& verdict) {
   // Partial credit, which ejudge's checkers cannot report, counts as wrong.
   return verdict.code == verdictWrongFormat ? exitPresentationError : exitWrongAnswer;
 }
+
+const ExitBeforeStartupGuard exitBeforeStartupGuard;
 
 }  // namespace detail::ejudge
 

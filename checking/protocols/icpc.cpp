@@ -7,6 +7,7 @@
 #include "checking/command_line.h"
 #include "checking/message_output.h"
 #include "checking/protocol.h"
+#include "checking/unverdicted_end.h"
 #include "checking/written_file.h"
 
 namespace checking {
@@ -53,6 +54,10 @@ class FeedbackPath {
 };
 
 const char* feedbackDirectory = "";
+// judgemessage.txt in the folder, once the command line has named it.
+FeedbackPath verdictMessageFile("", messageFileName);
+
+const ExitBeforeStartupGuard exitBeforeStartupGuard;
 
 // The message goes where both DOMjudge and problemtools show it, once:
 // DOMjudge joins judgeerror.txt and standard error, so standard error takes
@@ -75,7 +80,11 @@ std::uint8_t reportFailure(const Verdict& verdict) {
 // validator flags are reported in judgeerror.txt as every other failure is.
 CheckedFiles protocol::readCommandLine() {
   detail::icpc::feedbackDirectory = parameter(detail::icpc::feedbackParameter);
-  return readCheckedFiles(detail::icpc::layout);
+  CheckedFiles files = readCheckedFiles(detail::icpc::layout);
+  detail::icpc::verdictMessageFile =
+      detail::icpc::FeedbackPath(detail::icpc::feedbackDirectory, detail::icpc::messageFileName);
+  files.verdictFile = detail::icpc::verdictMessageFile.path();
+  return files;
 }
 
 std::uint8_t protocol::report(const Verdict& verdict) {

@@ -102,9 +102,14 @@ const char* parameter(int index) {
 // that no verdict decided.
 void endProcess(std::uint8_t status) { ::_exit(status); }
 
-void guardProcessEnd(OtherEndHandler handler) {
+void guardExit(OtherEndHandler handler) {
   linux_process::otherEndHandler = handler;
   std::atexit(linux_process::onExit);
+}
+
+void guardProcessEnd(OtherEndHandler handler) {
+  guardExit(handler);
+  std::at_quick_exit(linux_process::onExit);
   std::set_terminate(linux_process::onTerminate);
   struct sigaction onAbort = {};
   onAbort.sa_handler = linux_process::onAbortSignal;

@@ -221,4 +221,8 @@ void endProcess(std::uint8_t status) { throw standin::ProcessEnded{status}; }
 // exception: nothing of the process is guarded, the handler only recorded.
 void guardProcessEnd(OtherEndHandler handler) { world().processEndHandler = handler; }
 
+// Taken before main by the library's own protocol, which the tests link
+// without ever ending a check by an exit.
+void guardExit(OtherEndHandler /*handler*/) {}
+
 }  // namespace checking::detail::platform

@@ -96,9 +96,14 @@ const char* parameter(int index) {
 // with them: by then a verdict was given, and the handler does nothing.
 void endProcess(std::uint8_t status) { ::ExitProcess(status); }
 
-void guardProcessEnd(OtherEndHandler handler) {
+void guardExit(OtherEndHandler handler) {
   windows_process::otherEndHandler = handler;
   std::atexit(windows_process::onExit);
+}
+
+void guardProcessEnd(OtherEndHandler handler) {
+  guardExit(handler);
+  std::at_quick_exit(windows_process::onExit);
   std::set_terminate(windows_process::onTerminate);
   std::signal(SIGABRT, windows_process::onAbortSignal);
 }
