@@ -13,18 +13,15 @@ namespace detail::startup {
 
 constexpr auto secondStartMessage = cp866("Повторный запуск проверки");
 
-bool started = false;
-
 }  // namespace detail::startup
 
 void startup(int argc, char** argv) {
   // The first start has read the checked files' names and opened them: the
   // second would open them anew and read them from their beginning.
-  if (detail::startup::started) {
+  if (detail::platform::commandLineRecorded()) {
     finishWithVerdict(
         checkFailure(detail::startup::secondStartMessage, VerdictReason::setterMistake));
   }
-  detail::startup::started = true;
   detail::chooseBlankScan();
   detail::platform::recordCommandLine(argc, argv);
   // From here on the process ends through a verdict, or as a failure.

@@ -8,6 +8,9 @@ namespace checking::detail::platform {
 // Called by the program entry before anything else.
 void recordCommandLine(int argc, char** argv);
 
+// Whether recordCommandLine has been called.
+bool commandLineRecorded();
+
 // The number of parameters, not counting the program itself.
 int parameterCount();
 

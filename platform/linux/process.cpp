@@ -87,6 +87,8 @@ void recordCommandLine(int argc, char** argv) {
   linux_process::commandLineRecorded = true;
 }
 
+bool commandLineRecorded() { return linux_process::commandLineRecorded; }
+
 int parameterCount() {
   return linux_process::argumentCount > 0 ? linux_process::argumentCount - 1 : 0;
 }

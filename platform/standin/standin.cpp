@@ -23,6 +23,7 @@ struct OpenFile {
 
 struct World {
   std::vector<std::string> commandLine;
+  bool commandLineRecorded = false;
   std::map<std::string, std::string> files;
   std::map<std::string, std::size_t> pipeSizes;  // the files that are pipes: what each holds
   std::map<std::string, std::vector<std::string>> fileCalls;
@@ -202,7 +203,12 @@ bool emptyExistingFile(const char* path, std::span<const GuardedFile> guarded) {
   return true;
 }
 
-void recordCommandLine(int argc, char** argv) { world().commandLine.assign(argv, argv + argc); }
+void recordCommandLine(int argc, char** argv) {
+  world().commandLine.assign(argv, argv + argc);
+  world().commandLineRecorded = true;
+}
+
+bool commandLineRecorded() { return world().commandLineRecorded; }
 
 int parameterCount() {
   return world().commandLine.empty() ? 0 : static_cast<int>(world().commandLine.size()) - 1;
