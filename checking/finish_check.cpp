@@ -51,9 +51,8 @@ Verdict decideVerdict(ResultCode code, std::string_view comment, VerdictCause ca
 }
 
 [[noreturn]] void failCodeOutOfRange(int code) {
-  finishWithVerdict(
-      checkFailure(BoundedText(codeOutOfRangePrefix).appendDecimal(code).view(),
-                   VerdictReason::setterMistake));
+  finishWithVerdict(checkFailure(BoundedText(codeOutOfRangePrefix).appendDecimal(code).view(),
+                                 VerdictReason::setterMistake));
 }
 
 }  // namespace detail::finish_check

@@ -7,8 +7,10 @@
 //   read       every read fails with EIO
 //   write      the first write takes half of its bytes, every later one
 //              fails with ENOSPC: a disk that fills up
-//   close      the first close fails with EIO after releasing the descriptor,
-//              as a file system reports a write-back that never arrived
+//   close      every close fails with EIO after releasing the descriptor, as
+//              a file system reports a write-back that never arrived: the
+//              close of the written file too, after the one that emptied an
+//              earlier run's
 //   ftruncate  every truncation fails with EIO
 //   hold       nothing fails, but every write returns only after a pause, so
 //              that runs sharing the file meet between their write and what
@@ -129,11 +131,9 @@ ssize_t __wrap_write(int descriptor, const void* buffer, size_t count) {
 }
 
 int __wrap_close(int descriptor) {
-  const bool strike = strikes("close", descriptor) && !faulty.faultSpent;
+  const bool strike = strikes("close", descriptor);
   const int closed = __real_close(descriptor);
-  if (!strike) return closed;
-  faulty.faultSpent = true;
-  return failWith(EIO);
+  return strike ? failWith(EIO) : closed;
 }
 
 int __wrap_ftruncate(int descriptor, off_t length) {

@@ -1,9 +1,9 @@
 // Reading one of a few given words: YES or NO, the name of a case.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <array>
 #include <span>
 
 #include "checking/check_stream.h"
@@ -33,16 +33,15 @@ namespace detail {
 // readOneOf(stream, {"YES", "NO"}, caseInsensitive), or given as an array; a
 // list of none does not compile.
 template <std::size_t N>
-  requires(N >= 1)
-[[nodiscard]] std::size_t readOneOf(CheckStream& stream, const TextArgument (&words)[N],
-                                    LetterCase letterCase) {
+requires(N >= 1) [[nodiscard]] std::size_t
+    readOneOf(CheckStream& stream, const TextArgument (&words)[N], LetterCase letterCase) {
   return detail::readOneOfWords(stream, words, letterCase);
 }
 
 template <std::size_t N>
-  requires(N >= 1)
-[[nodiscard]] std::size_t readOneOf(CheckStream& stream, const std::array<TextArgument, N>& words,
-                                    LetterCase letterCase) {
+requires(N >= 1) [[nodiscard]] std::size_t
+    readOneOf(CheckStream& stream, const std::array<TextArgument, N>& words,
+              LetterCase letterCase) {
   return detail::readOneOfWords(stream, words, letterCase);
 }
 
