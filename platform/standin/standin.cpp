@@ -75,6 +75,11 @@ void noteWriting() { world().openWhenWritten = static_cast<int>(world().open.siz
 
 void reset() { recording::world() = recording::World{}; }
 
+void startNewProcess() {
+  recording::world().commandLine.clear();
+  recording::world().commandLineRecorded = false;
+}
+
 CommandLine::CommandLine(std::vector<std::string> words) : words_(std::move(words)) {
   for (std::string& word : words_) pointers_.push_back(word.data());
   pointers_.push_back(nullptr);
