@@ -107,7 +107,11 @@ void guardExit(OtherEndHandler handler) {
 
 void guardProcessEnd(OtherEndHandler handler) {
   guardExit(handler);
-  std::at_quick_exit(windows_process::onExit);
+  // quick_exit is in the universal C runtime only: with the older one there
+  // is none to guard.
+#if defined(_UCRT) || defined(_MSC_VER)
+  ::at_quick_exit(windows_process::onExit);
+#endif
   std::set_terminate(windows_process::onTerminate);
   std::signal(SIGABRT, windows_process::onAbortSignal);
 }

@@ -45,8 +45,9 @@ void leave(std::string_view way, int argc, char** argv) {
   if (way == "assert") failAnAssert();
   if (way == "terminate") std::terminate();
   if (way == "abort") std::abort();
-  if (way == "quick-exit") std::quick_exit(0);
 #if !defined(_WIN32)
+  // MinGW's C++ library has no quick_exit.
+  if (way == "quick-exit") std::quick_exit(0);
   if (way == "_exit") ::_exit(0);
 #endif
   if (way == "_Exit") std::_Exit(0);
