@@ -6,6 +6,7 @@
 #include "checking/cp866.h"
 #include "checking/finish_check.h"
 #include "checking/stream_reader.h"
+#include "checking/stream_texts.h"
 #include "checking/verdict_cause.h"
 #include "platform/files.h"
 #include "platform/standard_streams.h"
@@ -13,13 +14,7 @@
 namespace checking {
 namespace detail::check_stream {
 
-constexpr auto missingFileMessage = cp866("Отсутствует файл ");
-constexpr auto openErrorMessage = cp866("Ошибка открытия файла ");
-constexpr auto readErrorMessage = cp866("Ошибка чтения файла");
-constexpr auto readPastEndMessage = cp866("Чтение после конца файла");
 constexpr auto readBeforeStartupMessage = cp866("Чтение до начала проверки");
-// How messages name standard input, which has no file name of its own.
-constexpr std::string_view standardInputName = "stdin";
 
 // Startup opens the checked files before the checker may read them: a read
 // with none opened comes before it.
@@ -59,7 +54,7 @@ void CheckStream::open(const char* path, StreamRole role) {
 }
 
 void CheckStream::openStandardInput(StreamRole role) {
-  const BoundedText name(detail::check_stream::standardInputName);
+  const BoundedText name(detail::standardInputName);
   const detail::platform::OpenedFile opened = detail::platform::openStandardInput();
   detail::keepIdentity(role, opened.identity);
   attach(name, opened.file, role);
@@ -115,7 +110,7 @@ bool CheckStream::refill() {
   // cannot be read must not be judged as if it had ended there.
   if (count < 0) {
     detail::failStream(*this, {VerdictReason::readError}, verdictCheckFailed,
-                       detail::check_stream::readErrorMessage);
+                       detail::readErrorMessage);
   }
   next_ = 0;
   filled_ = static_cast<std::size_t>(count);
@@ -132,7 +127,7 @@ void CheckStream::widenForPipe() {
 
 void CheckStream::readPastEnd() const {
   detail::failStream(*this, {VerdictReason::readPastEnd}, verdictCheckFailed,
-                     detail::check_stream::readPastEndMessage);
+                     detail::readPastEndMessage);
 }
 
 }  // namespace checking

@@ -12,6 +12,7 @@
 #include "checking/cp866.h"
 #include "checking/reading_failures.h"
 #include "checking/stream_reader.h"
+#include "checking/token_syntax.h"
 #include "checking/verdict_cause.h"
 
 namespace checking {
@@ -21,7 +22,6 @@ namespace detail {
 // that way.
 inline namespace numbers {
 
-constexpr auto integerExpected = cp866("ожидалось целое число");
 constexpr auto tooLargeMessage = cp866("Слишком большое число (ожидалось Integer)");
 
 constexpr std::int32_t int16Min = -32768;
@@ -213,7 +213,7 @@ std::optional<std::int32_t> detail::StreamReader::readCommonInt32(CheckStream& s
 }
 
 std::int32_t detail::StreamReader::readAnyInt32(CheckStream& stream) {
-  skipToToken(stream, detail::numbers::integerExpected);
+  skipToToken(stream, detail::integerExpected);
   // The cursor now holds the token's first byte, the one before next_.
   if (const std::optional<std::int32_t> value = readPlainDecimal(stream, stream.next_ - 1)) {
     return *value;
@@ -222,7 +222,7 @@ std::int32_t detail::StreamReader::readAnyInt32(CheckStream& stream) {
 }
 
 std::int64_t detail::StreamReader::readAnyInt64(CheckStream& stream) {
-  skipToToken(stream, detail::numbers::integerExpected);
+  skipToToken(stream, detail::integerExpected);
   return detail::numbers::readIntegerToken<std::int64_t>(stream);
 }
 
@@ -251,6 +251,14 @@ std::int64_t readInt64(CheckStream& stream) {
     return *value;
   }
   return detail::StreamReader::readAnyInt64(stream);
+}
+
+std::optional<std::int32_t> detail::int32OfToken(std::string_view token) {
+  return detail::numbers::parseInteger<std::int32_t>(token);
+}
+
+std::optional<std::int64_t> detail::int64OfToken(std::string_view token) {
+  return detail::numbers::parseInteger<std::int64_t>(token);
 }
 
 BoundedText readToken(CheckStream& stream) {

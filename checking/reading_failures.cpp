@@ -13,18 +13,27 @@ constexpr auto unexpectedEndMessage = cp866("Неожиданный конец �
 
 }  // namespace detail::reading_failures
 
-void detail::refuseToken(const CheckStream& stream, std::string_view token,
-                         std::string_view expected) {
+BoundedText detail::refusedTokenText(std::string_view token, std::string_view expected) {
   BoundedText message(detail::reading_failures::insteadOfWord);
   message.append(" \"").append(token).append("\" ").append(expected);
+  return message;
+}
+
+BoundedText detail::unexpectedEndText(std::string_view expected) {
+  BoundedText message(detail::reading_failures::unexpectedEndMessage);
+  if (!expected.empty()) message.append(", ").append(expected);
+  return message;
+}
+
+void detail::refuseToken(const CheckStream& stream, std::string_view token,
+                         std::string_view expected) {
   detail::failStream(stream, {VerdictReason::refusedToken, token}, verdictWrongFormat,
-                     message.view());
+                     detail::refusedTokenText(token, expected).view());
 }
 
 void detail::refuseEnd(const CheckStream& stream, std::string_view expected) {
-  BoundedText message(detail::reading_failures::unexpectedEndMessage);
-  if (!expected.empty()) message.append(", ").append(expected);
-  detail::failStream(stream, {VerdictReason::earlyEnd}, verdictWrongFormat, message.view());
+  detail::failStream(stream, {VerdictReason::earlyEnd}, verdictWrongFormat,
+                     detail::unexpectedEndText(expected).view());
 }
 
 }  // namespace checking

@@ -5,9 +5,14 @@
 
 #include <string_view>
 
+#include "checking/bounded_text.h"
 #include "checking/check_stream.h"
 
 namespace checking::detail {
+
+// The texts of the two endings, for a stream of any type.
+BoundedText refusedTokenText(std::string_view token, std::string_view expected);
+BoundedText unexpectedEndText(std::string_view expected);
 
 // `Вместо "<token>" <expected>`: the token quoted as read, the whole message
 // bounded like any text, so a long token cuts off the message's end.

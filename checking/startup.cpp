@@ -1,8 +1,13 @@
 #include "checking/startup.h"
 
+#include <algorithm>
+#include <array>
+
 #include "checking/blank_scan.h"
 #include "checking/check_files.h"
+#include "checking/claimed_channels.h"
 #include "checking/cp866.h"
+#include "checking/kind.h"
 #include "checking/protocol.h"
 #include "checking/unverdicted_end.h"
 #include "checking/written_file.h"
@@ -15,9 +20,10 @@ constexpr auto secondStartMessage = cp866("Повторный запуск пр�
 
 }  // namespace detail::startup
 
-void startup(int argc, char** argv) {
-  // The first start has read the checked files' names and opened them: the
-  // second would open them anew and read them from their beginning.
+void kind::beginProgram(int argc, char** argv) {
+  // The first start has read the command line and opened the files it
+  // names: the second would open them anew and read them from their
+  // beginning.
   if (detail::platform::commandLineRecorded()) {
     finishWithVerdict(
         checkFailure(detail::startup::secondStartMessage, VerdictReason::setterMistake));
@@ -26,6 +32,17 @@ void startup(int argc, char** argv) {
   detail::platform::recordCommandLine(argc, argv);
   // From here on the process ends through a verdict, or as a failure.
   detail::platform::guardProcessEnd(detail::failUnverdictedEnd);
+}
+
+void kind::claimStandardChannels(std::span<const char* const> programFiles) {
+  std::array<detail::platform::GuardedFile, programFilesCapacity> guarded{};
+  const std::size_t count = std::min(programFiles.size(), guarded.size());
+  for (std::size_t i = 0; i < count; ++i) guarded[i].path = programFiles[i];
+  detail::claimStandardChannels(std::span(guarded.data(), count));
+}
+
+void startup(int argc, char** argv) {
+  kind::beginProgram(argc, argv);
   const CheckedFiles files = protocol::readCommandLine();
   detail::nameCheckedFiles(files);
   inputStream.open(files.input, roleInput);
@@ -39,6 +56,9 @@ void startup(int argc, char** argv) {
   // run's verdict there to be read as this one's. Only now are the checked
   // files known by their identities, so that none of them is emptied.
   if (files.verdictFile[0] != '\0') emptyStaleFile(files.verdictFile);
+  // By the identities kept as they were opened, which no later name can
+  // stand in for.
+  detail::claimStandardChannels(detail::guardedCheckedFiles());
 }
 
 }  // namespace checking

@@ -13,15 +13,14 @@
 #include "checking/cp866.h"
 #include "checking/reading_failures.h"
 #include "checking/result_code.h"
+#include "checking/token_syntax.h"
 #include "checking/verdict_cause.h"
 
 namespace checking {
 namespace detail::stream_reader {
 
-constexpr auto tooLongMessage = cp866("Слишком длинная строка во входном файле");
-
 [[noreturn]] void failOverlong(const CheckStream& stream) {
-  failStream(stream, {VerdictReason::overlongToken}, verdictWrongFormat, tooLongMessage);
+  failStream(stream, {VerdictReason::overlongToken}, verdictWrongFormat, tokenTooLongMessage);
 }
 
 }  // namespace detail::stream_reader

@@ -3,6 +3,7 @@
 // error, which some read a checker's verdict and messages from.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/files.h"
@@ -17,5 +18,15 @@ enum class StandardStream { output, error };
 // Standard input, for reading like a file. Refused when the process was
 // started with it closed: an absent stream is not an empty one.
 OpenedFile openStandardInput();
+
+// Keeps standard output and standard error on descriptors of the library's
+// own, where writeStandard writes from then on, and points the process's
+// standard output and standard error, which a program's own std::cout,
+// printf, std::cerr and stderr write to, at the regular file that the
+// environment variable `debugVariable` names, created or emptied; at the
+// null device when the variable is unset or empty, or its file is a symbolic
+// link, cannot be opened or is one of `guarded`. A descriptor that cannot be
+// duplicated stays the library's and the program's both. Called once.
+void divertStandardStreams(const char* debugVariable, std::span<const GuardedFile> guarded);
 
 }  // namespace checking::detail::platform

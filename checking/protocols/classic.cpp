@@ -32,17 +32,18 @@ CheckedFiles protocol::readCommandLine() {
 
 std::uint8_t protocol::report(const Verdict& decided) {
   Verdict verdict = decided;
-  // A failure of the check is never written to the result file: a judging
-  // system must not take it for a verdict about the contestant, nor an
-  // earlier test's verdict left there for this one's.
-  if (verdict.checkFailed() && !detail::resultFileName.empty())
-    emptyStaleFile(detail::resultFileName.path);
   if (!verdict.checkFailed() && !detail::resultFileName.empty()) {
     // With a result file the verdict is in the file, and the status only
     // says that the check itself succeeded.
     if (detail::writeResultFile(detail::resultFileName.path, verdict)) return 0;
     verdict = resultNotWrittenVerdict(detail::resultFileName.text.view());
   }
+  // A failure of the check is never written to the result file: a judging
+  // system must not take it for a verdict about the contestant, nor an
+  // earlier test's verdict left there for this one's, nor this one's whole
+  // verdict whose final close failed.
+  if (verdict.checkFailed() && !detail::resultFileName.empty())
+    emptyStaleFile(detail::resultFileName.path);
   detail::showOnConsole(verdict);
   return static_cast<std::uint8_t>(verdict.code);
 }

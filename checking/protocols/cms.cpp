@@ -8,6 +8,7 @@
 #include "checking/cp866.h"
 #include "checking/message_output.h"
 #include "checking/protocol.h"
+#include "checking/standard_channels.h"
 #include "checking/unverdicted_end.h"
 
 namespace checking {
@@ -73,7 +74,11 @@ const ExitBeforeStartupGuard exitBeforeStartupGuard;
 
 }  // namespace detail::cms
 
-CheckedFiles protocol::readCommandLine() { return readCheckedFiles(detail::cms::layout); }
+CheckedFiles protocol::readCommandLine() {
+  // The score is standard output's first line: a setter's own text is kept off it.
+  chooseSetterChannels(SetterChannels::debugFile);
+  return readCheckedFiles(detail::cms::layout);
+}
 
 std::uint8_t protocol::report(const Verdict& verdict) {
   if (verdict.checkFailed()) return detail::cms::reportFailure(verdict);

@@ -4,6 +4,7 @@
 #include "checking/command_line.h"
 #include "checking/message_output.h"
 #include "checking/protocol.h"
+#include "checking/standard_channels.h"
 #include "checking/unverdicted_end.h"
 
 namespace checking {
@@ -19,7 +20,11 @@ const ExitBeforeStartupGuard exitBeforeStartupGuard;
 
 }  // namespace detail::dmoj
 
-CheckedFiles protocol::readCommandLine() { return readCheckedFiles(detail::dmoj::layout); }
+CheckedFiles protocol::readCommandLine() {
+  // Standard output is the feedback the contestant may see: a setter's own text is kept off it.
+  chooseSetterChannels(SetterChannels::debugFile);
+  return readCheckedFiles(detail::dmoj::layout);
+}
 
 std::uint8_t protocol::report(const Verdict& verdict) {
   const MessageLine line(verdict);

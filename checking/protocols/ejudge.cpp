@@ -3,6 +3,7 @@
 #include "checking/command_line.h"
 #include "checking/message_output.h"
 #include "checking/protocol.h"
+#include "checking/standard_channels.h"
 #include "checking/unverdicted_end.h"
 
 namespace checking {
@@ -29,7 +30,11 @@ const ExitBeforeStartupGuard exitBeforeStartupGuard;
 
 }  // namespace detail::ejudge
 
-CheckedFiles protocol::readCommandLine() { return readCheckedFiles(detail::ejudge::layout); }
+CheckedFiles protocol::readCommandLine() {
+  // Ejudge shows standard error as the checker's message: a setter's own text is kept off it.
+  chooseSetterChannels(SetterChannels::debugFile);
+  return readCheckedFiles(detail::ejudge::layout);
+}
 
 std::uint8_t protocol::report(const Verdict& verdict) {
   // The exit status carries the verdict; a message that cannot be written

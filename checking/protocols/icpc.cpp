@@ -7,6 +7,7 @@
 #include "checking/command_line.h"
 #include "checking/message_output.h"
 #include "checking/protocol.h"
+#include "checking/standard_channels.h"
 #include "checking/unverdicted_end.h"
 #include "checking/written_file.h"
 
@@ -79,6 +80,9 @@ std::uint8_t reportFailure(const Verdict& verdict) {
 // The folder is taken before the command line is judged, so that refused
 // validator flags are reported in judgeerror.txt as every other failure is.
 CheckedFiles protocol::readCommandLine() {
+  // DOMjudge shows standard error beside judgeerror.txt: a setter's own text
+  // is kept off it.
+  chooseSetterChannels(SetterChannels::debugFile);
   detail::icpc::feedbackDirectory = parameter(detail::icpc::feedbackParameter);
   CheckedFiles files = readCheckedFiles(detail::icpc::layout);
   detail::icpc::verdictMessageFile =

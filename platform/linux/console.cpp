@@ -46,7 +46,8 @@ bool termIsDumb() {
 // part of the contestant's run. A /dev/tty that is no terminal (a file or
 // /dev/null in its place, as some containers have) counts as none.
 int openScreen() {
-  const int tty = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  const int tty = linux_io::retryingInterrupted(
+      [] { return ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC); });
   if (tty < 0) return linux_io::standardError;
   if (::isatty(tty) == 1) return tty;
   // Opened for writing but not written to: closing it can lose nothing.

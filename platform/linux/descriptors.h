@@ -5,6 +5,8 @@
 
 #if !defined(_WIN32)
 
+#include <cerrno>
+#include <span>
 #include <string_view>
 
 #include "platform/files.h"
@@ -20,8 +22,24 @@ inline constexpr int standardDescriptors = 3;
 // write is resumed.
 [[nodiscard]] bool writeAll(int descriptor, std::string_view bytes);
 
+// Makes the call again for as long as a signal interrupts it (EINTR), so
+// that no call of the layer fails for a signal the check never sees. Not for
+// close: Linux has released the descriptor even then.
+template <typename Call>
+auto retryingInterrupted(Call call) {
+  for (;;) {
+    const auto result = call();
+    if (result >= 0 || errno != EINTR) return result;
+  }
+}
+
 // The identity of the open file, unknown when fstat fails.
 FileIdentity identityOf(int descriptor);
+
+// The regular file at `path`, opened for writing and emptied, created when
+// missing; -1 when it is reached through a symbolic link, is no regular file,
+// is one of `guarded` (then left as it was) or cannot be opened.
+int openDebugFile(const char* path, std::span<const GuardedFile> guarded);
 
 }  // namespace checking::detail::platform::linux_io
 

@@ -33,13 +33,15 @@ void occupyStandardDescriptors() {
   for (int descriptor = 0; descriptor < linux_io::standardDescriptors; ++descriptor) {
     asked[static_cast<std::size_t>(descriptor)].fd = descriptor;
   }
-  const bool answered = ::poll(asked.data(), asked.size(), 0) >= 0;
+  const bool answered = linux_io::retryingInterrupted(
+                            [&asked] { return ::poll(asked.data(), asked.size(), 0); }) >= 0;
   for (int descriptor = 0; descriptor < linux_io::standardDescriptors; ++descriptor) {
     const auto index = static_cast<std::size_t>(descriptor);
     openAtStart[index] =
         answered ? (asked[index].revents & POLLNVAL) == 0 : ::fcntl(descriptor, F_GETFD) >= 0;
     if (openAtStart[index]) continue;
-    const int placeholder = ::open("/dev/null", O_RDWR);
+    const int placeholder =
+        linux_io::retryingInterrupted([] { return ::open("/dev/null", O_RDWR); });
     if (placeholder >= linux_io::standardDescriptors) ::close(placeholder);
   }
 }

@@ -8,6 +8,7 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/partners.h"
 #include "platform/process.h"
 #include "platform/processor.h"
 #include "platform/standard_streams.h"
@@ -29,7 +30,9 @@ struct World {
   std::map<std::string, std::vector<std::string>> fileCalls;
   std::map<std::string, std::string> written;
   std::map<int, OpenFile> open;
-  std::map<int, std::string> writing;  // files being written, by handle: their names
+  std::map<std::intptr_t, std::string> partners;  // pipes toward partners, by handle: their names
+  std::map<std::string, std::string> received;    // what each partner's pipe took
+  bool partnerWasFull = false;
   int nextHandle = 3;
   int openWhenWritten = -1;
   FaultPlan fault;
@@ -99,6 +102,17 @@ const std::vector<std::string>& fileCalls(const std::string& name) {
   return recording::world().fileCalls[name];
 }
 
+std::intptr_t openPartnerPipe(const std::string& name) {
+  const int handle = recording::world().nextHandle++;
+  recording::world().partners[handle] = name;
+  recording::world().received[name];
+  return handle;
+}
+
+const std::string& partnerReceived(const std::string& name) {
+  return recording::world().received.at(name);
+}
+
 const std::string& consoleTranscript() { return recording::world().console; }
 
 const std::map<std::string, std::string>& writtenFiles() { return recording::world().written; }
@@ -136,6 +150,10 @@ bool writeStandard(StandardStream stream, std::string_view bytes) {
   (stream == StandardStream::output ? world().standardOutput : world().standardError) += bytes;
   return true;
 }
+
+// The world's standard streams are the library's already; the test
+// program's own are its runner's, and stay so.
+void divertStandardStreams(const char*, std::span<const GuardedFile>) {}
 
 void soundTone(unsigned /*frequencyHz*/, unsigned /*milliseconds*/) { world().console += "<tone>"; }
 
@@ -186,6 +204,29 @@ bool enlargePipe(FileHandle handle, std::size_t bytes) {
   world().fileCalls[name].push_back("enlarge " + std::to_string(bytes) +
                                     (granted ? "" : " refused"));
   return granted;
+}
+
+PartnerWrite writePartner(FileHandle handle, const std::uint8_t* bytes, std::size_t size) {
+  const std::string& name = world().partners.at(handle);
+  std::vector<std::string>& calls = world().fileCalls[name];
+  const std::string call = "write " + std::to_string(size);
+  if (standin::recording::faultHits(Fault::partnerGone, name)) {
+    calls.push_back(call + " gone");
+    return {WriteOutcome::gone, 0};
+  }
+  if (standin::recording::faultHits(Fault::partnerFull, name) && !world().partnerWasFull) {
+    world().partnerWasFull = true;
+    calls.push_back(call + " full");
+    return {WriteOutcome::full, 0};
+  }
+  calls.push_back(call);
+  world().received[name].append(reinterpret_cast<const char*>(bytes), size);
+  return {WriteOutcome::written, size};
+}
+
+bool waitUntilWritable(FileHandle handle) {
+  world().fileCalls[world().partners.at(handle)].push_back("wait writable");
+  return true;
 }
 
 bool replaceFileContent(const char* path, std::string_view content,

@@ -28,6 +28,8 @@ enum class Fault {
   resultClose,     // all is written, but closing reports an error: the file is left empty
   standardWrite,   // standard output and standard error refuse every write
   pipeEnlarge,     // the system will not enlarge the file's pipe
+  partnerFull,     // the partner's pipe is full at the first write, and has room after a wait
+  partnerGone,     // the partner has gone: every write toward it is refused
 };
 
 struct FaultPlan {
@@ -73,6 +75,13 @@ void makePipe(const std::string& name);
 // a read of up to N bytes, "enlarge N" for one granted and "enlarge N
 // refused" for one refused.
 const std::vector<std::string>& fileCalls(const std::string& name);
+
+// A pipe toward a running program, written through the handle returned:
+// what it took is partnerReceived(name), and its writes and waits are among
+// fileCalls(name) as "write N" (of N bytes offered), "write N full", "write
+// N gone" and "wait writable".
+std::intptr_t openPartnerPipe(const std::string& name);
+const std::string& partnerReceived(const std::string& name);
 
 // The console as a transcript: "<N>" for a colour change to palette index N,
 // "<tone>" for a tone, and the CP866 text as written.

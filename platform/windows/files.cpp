@@ -78,13 +78,37 @@ bool abandon(HANDLE handle) {
 // The whole of a file, for the locks.
 constexpr DWORD wholeFile = MAXDWORD;
 
+// Another run's lock is waited for this long in all, over every file the
+// check writes: something that holds a file for good must not hold the
+// check with it.
+constexpr ULONGLONG lockWaitMilliseconds = 5000;
+constexpr DWORD lockRetryMilliseconds = 10;
+
+// When the wait ends, from the first lock found held; 0 before that.
+ULONGLONG lockWaitEnd = 0;
+
+bool lockWaitLeft() {
+  const ULONGLONG now = ::GetTickCount64();
+  if (lockWaitEnd == 0) lockWaitEnd = now + lockWaitMilliseconds;
+  return now < lockWaitEnd;
+}
+
+enum class LockOutcome { locked, noLocks, heldElsewhere };
+
 // Runs that share a written file by mistake take turns, so that it ends
 // with one run's whole text. A file system without locks still takes the
 // file: writing it unlocked is no fault of the check's. While it is locked,
 // a judge's read of the file is refused.
-bool lockAgainstOtherRuns(HANDLE handle) {
-  OVERLAPPED start{};
-  return ::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, wholeFile, wholeFile, &start);
+LockOutcome lockAgainstOtherRuns(HANDLE handle) {
+  for (;;) {
+    OVERLAPPED start{};
+    if (::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, wholeFile,
+                     wholeFile, &start))
+      return LockOutcome::locked;
+    if (::GetLastError() != ERROR_LOCK_VIOLATION) return LockOutcome::noLocks;
+    if (!lockWaitLeft()) return LockOutcome::heldElsewhere;
+    ::Sleep(lockRetryMilliseconds);
+  }
 }
 
 void unlock(HANDLE handle) {
@@ -126,7 +150,13 @@ WrittenFile openWritten(const char* path, DWORD disposition, std::span<const Gua
   // Locked only once it is known to be none of the checked files: a Windows
   // lock is mandatory, and would fail the reads of other checks of the same
   // test, even for an instant.
-  return {handle, onDisk, onDisk && lockAgainstOtherRuns(handle)};
+  if (!onDisk) return {handle, false, false};
+  const LockOutcome lock = lockAgainstOtherRuns(handle);
+  if (lock == LockOutcome::heldElsewhere) {
+    static_cast<void>(abandon(handle));
+    return {};
+  }
+  return {handle, true, lock == LockOutcome::locked};
 }
 
 // A disk file takes the whole text in one write or has failed: a short write

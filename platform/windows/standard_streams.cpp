@@ -20,6 +20,11 @@ bool writeStandard(StandardStream stream, std::string_view bytes) {
   return windows_standard_handles::isHandle(handle) && windows_io::writeAll(handle, bytes);
 }
 
+// The C runtime's standard output and error are its own descriptors, bound
+// at its start to the handles it found; Win32 cannot point them elsewhere,
+// so a program's own text goes where the process's handles lead.
+void divertStandardStreams(const char*, std::span<const GuardedFile>) {}
+
 OpenedFile openStandardInput() {
   // An absent standard input is not an empty one: reading it as empty would
   // blame the contestant for the judge's slip.

@@ -160,6 +160,17 @@ TEST_P(UnwritableResult, TurnsTheVerdictIntoAFailureOfTheCheck) {
 
 INSTANTIATE_TEST_SUITE_P(Places, UnwritableResult, testing::Values("missing folder", "/dev/full"));
 
+// ENOTDIR: a path through a plain file leads to no file either.
+TEST_F(CheckProgram, PathThroughAPlainFileIsAMissingFile) {
+  const std::string throughFile = folder.path("in.txt") + "/out.txt";
+  CheckRun run;
+  run.parameters = {folder.path("in.txt"), throughFile, folder.path("ans.txt")};
+  const CheckResult result = checkWith(run);
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.terminal,
+            report(12, "PE Неверный формат вывода", "Отсутствует файл " + throughFile));
+}
+
 TEST_F(CheckProgram, DirectoryAsOutputIsAMissingFile) {
   std::filesystem::create_directory(folder.path("dir"));
   CheckRun run;

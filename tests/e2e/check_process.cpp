@@ -32,9 +32,6 @@ namespace {
 constexpr uid_t nobodyId = 65534;
 constexpr int execFailed = 127;
 constexpr int signalled = 122;
-// Far beyond any run, even under valgrind: a run still going then hangs, and
-// is killed so that the test fails instead of hanging with it.
-constexpr auto hangLimit = std::chrono::seconds(60);
 
 void appendAvailable(int descriptor, std::string& into, bool& open) {
   std::array<char, 4096> chunk;
@@ -265,6 +262,11 @@ std::string programBinary(const std::string& name) {
   return std::string(PROGRAM_DIR) + "/" + file;
 }
 
+bool windowsPrograms() {
+  const char* suffix = std::getenv("CRATERS_PROGRAM_SUFFIX");
+  return suffix != nullptr && std::string_view(suffix) == ".exe";
+}
+
 const char* checkBinary() {
   static const char* const chosen = [] {
     const char* named = std::getenv("CRATERS_CHECK_BINARY");
@@ -304,7 +306,7 @@ CheckResult runCheck(const CheckRun& run) {
   // ends early while the child is between opening and writing.
   bool outOpen = true;
   bool errOpen = true;
-  const auto deadline = std::chrono::steady_clock::now() + hangLimit;
+  const auto deadline = std::chrono::steady_clock::now() + run.hangLimit;
   while (outOpen || errOpen) {
     if (std::chrono::steady_clock::now() > deadline) {
       ::kill(-child, SIGKILL);

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -23,6 +24,10 @@ const char* checkBinary();
 // or the one of that name in the folder CRATERS_PROGRAM_DIR names; its file
 // name ends in CRATERS_PROGRAM_SUFFIX, if set (.exe for a Windows build).
 std::string programBinary(const std::string& name);
+
+// Whether the programs under test are a Windows build's (CRATERS_PROGRAM_SUFFIX
+// is .exe), whose setter's standard channels stay as the process got them.
+bool windowsPrograms();
 
 struct CheckRun {
   std::string executable = checkBinary();   // the file started
@@ -51,6 +56,10 @@ struct CheckRun {
   // ends with notSetUpStatus without it), as in a container whose /dev/tty is
   // no terminal.
   std::string deviceTtyReplacement;
+  // Far beyond any run by default, even under valgrind: a run still going
+  // then hangs, and is killed so that the test fails instead of hanging
+  // with it.
+  std::chrono::seconds hangLimit{60};
 };
 
 inline constexpr int stoppedStatus = 120;

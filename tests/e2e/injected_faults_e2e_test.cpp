@@ -1,11 +1,12 @@
 // Faults injected into the real Linux layer: a test build of the check
-// program whose open, read, write, close and ftruncate are wrapped at link
-// time (tests/e2e/fault_wrappers.cpp), each made to fail in turn on one file.
+// program whose calls are wrapped at link time (tests/e2e/fault_wrappers.cpp),
+// each made to fail in turn on one file.
 // Every fault gives exactly its verdict, a result file that could not be
 // written whole is left empty, never half a verdict, and an earlier result
 // is emptied when the check fails.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -17,6 +18,7 @@ namespace {
 
 using e2e::CheckResult;
 using e2e::CheckRun;
+using e2e::CheckTest;
 
 const std::string earlierResult = "an earlier check's result";
 // Longer than any result: cut to the result's length once it is written over.
@@ -54,6 +56,8 @@ const InjectedFault injectedFaults[] = {
     {"write:res.txt", true, 5, cannotCreate, "", longerEarlierResult},
     {"close:res.txt", true, 5, cannotCreate, ""},
     {"ftruncate:res.txt", true, 5, cannotCreate, acceptedOverLonger, longerEarlierResult},
+    // Another holder's lock, waited for in vain: the file is left to it.
+    {"flock:res.txt", true, 5, cannotCreate, earlierResult},
     // A shorter file is written over, and needs no cut.
     {"ftruncate:res.txt", true, 0, "", accepted},
     // Closing a file that was only read loses nothing.
@@ -79,5 +83,24 @@ TEST_P(InjectedFaults, GiveExactlyTheirVerdict) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCall, InjectedFaults, testing::ValuesIn(injectedFaults));
+
+// The wait for another holder's lock is bounded: the pauses of the wrapped
+// build take no time, so this run ends at once where a real one would wait.
+TEST_F(CheckTest, LockHeldElsewhereFailsTheIcpcCheckNamingItsFile) {
+  std::filesystem::create_directory(folder.path("feedback"));
+  folder.write("feedback/judgemessage.txt", earlierResult);
+  CheckRun run;
+  run.executable = CHECK_ICPC_FAULTS_BINARY;
+  run.programName = "check-icpc";
+  run.parameters = {folder.path("in.txt"), folder.path("ans.txt"), folder.path("feedback")};
+  run.standardInput = folder.path("out.txt");
+  run.environment.push_back("CRATERS_FAULT=flock:judgemessage.txt");
+  const CheckResult result = runCheck(run);
+  EXPECT_EQ(result.exitStatus, 5);
+  EXPECT_EQ(folder.read("feedback/judgeerror.txt"),
+            "ОШИБКА Невозможно создать файл с результатом проверки " +
+                folder.path("feedback/judgemessage.txt") + "\n");
+  EXPECT_EQ(folder.read("feedback/judgemessage.txt"), earlierResult);
+}
 
 }  // namespace

@@ -86,6 +86,7 @@ struct SetterResult {
   std::string judgeError = "<none>";  // the ICPC feedback folder's judgeerror.txt
   std::string judgeMessage = "<none>";
   std::string resultFile = "<none>";  // the classic protocol's, when one is named
+  std::string debugFile = "<none>";   // what CHECKING_DEBUG_FILE names
 };
 
 class SetterRun {
@@ -99,6 +100,7 @@ class SetterRun {
     run_.programName = "setter-" + protocol;
     run_.controllingTerminal = false;
     run_.environment.push_back("SETTER_WAY_OUT=" + way);
+    run_.environment.push_back("CHECKING_DEBUG_FILE=" + folder_.path("debug.txt"));
   }
 
   // The classic protocol is given a result file; with `stale`, each
@@ -135,6 +137,7 @@ class SetterRun {
     done.judgeError = folder_.read("feedback/judgeerror.txt");
     done.judgeMessage = folder_.read("feedback/judgemessage.txt");
     done.resultFile = folder_.read("res.txt");
+    done.debugFile = folder_.read("debug.txt");
     return done;
   }
 
@@ -199,12 +202,20 @@ TEST_P(NoSilentVerdict, FailsTheCheckInTheProtocolsOwnTerms) {
   const std::string report = icpc && way.afterStartup ? "" : failureReport(protocol, way.comment);
   EXPECT_EQ(run.result.exitStatus, protocol.failed);
   EXPECT_EQ(run.result.standardOutput, "");
-  if (way.runtimeReports) {
+  // The runtime's own report is the setter's standard error: with the
+  // library's own protocol standard error itself, with the others the debug
+  // file, once the check has started; on Windows standard error throughout.
+  const bool runtimeOnStandardError =
+      std::string(protocol.name) == "classic" || !way.afterStartup || e2e::windowsPrograms();
+  if (way.runtimeReports && runtimeOnStandardError) {
     EXPECT_NE(run.result.standardError.find("Assertion"), std::string::npos)
         << run.result.standardError;
     // Before the report or after it, as the runtime flushes it.
     EXPECT_NE(run.result.standardError.find(report), std::string::npos) << run.result.standardError;
   } else {
+    if (way.runtimeReports) {
+      EXPECT_NE(run.debugFile.find("Assertion"), std::string::npos) << run.debugFile;
+    }
     EXPECT_EQ(run.result.standardError, report);
   }
   if (icpc) {

@@ -224,6 +224,12 @@ INSTANTIATE_TEST_SUITE_P(DecimalSteps, RealsClose,
                                          ClosePair{0.3, 0.1 + 0.2, 0.0, 1e-15, true},
                                          ClosePair{0.3, 0.1 + 0.2, 0.0, 0.0, false}));
 
+// The relative bound is relativeTolerance * |expected|: the difference over
+// |expected|, or over relativeTolerance, rounds to just past it here.
+INSTANTIATE_TEST_SUITE_P(OrderOfComputation, RealsClose,
+                         testing::Values(ClosePair{808.1628649313267, 888.9791514244594, 0.0, 0.1,
+                                                   true}));
+
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, RealsClose,
     testing::Values(

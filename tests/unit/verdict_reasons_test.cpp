@@ -15,7 +15,9 @@
 #include "checking/finish_check.h"
 #include "checking/long_texts.h"
 #include "checking/numbers.h"
+#include "checking/partner_stream.h"
 #include "checking/protocol.h"
+#include "checking/strict_stream.h"
 #include "checking/unverdicted_end.h"
 #include "tests/support/standin_run.h"
 
@@ -199,6 +201,53 @@ TEST_F(FirstVerdictOfAProcess, UnverdictedEnd) {
                 }
               }),
               exitedWith(VerdictReason::unverdictedEnd), "");
+}
+
+// The streams that read on demand give the same reasons, and an input under
+// validation its place.
+class OnDemandReasons : public testing::Test {
+ protected:
+  void SetUp() override {
+    standin::reset();
+    reported = {};
+  }
+};
+
+TEST_F(OnDemandReasons, AnInvalidInputCarriesWhereItWentWrong) {
+  standin::addFile("test.in", "1\n2 x\n");
+  checking::StrictStream stream;
+  stream.open("test.in", checking::roleValidatedInput);
+  testing_support::runUntilEnd([&] {
+    static_cast<void>(checking::readInt32(stream));
+    checking::readLineEnd(stream);
+    static_cast<void>(checking::readInt32(stream));
+    checking::readSpace(stream);
+    static_cast<void>(checking::readInt32(stream));
+  });
+  EXPECT_TRUE(reported.checkFailed());
+  EXPECT_EQ(reported.reason, VerdictReason::invalidInput);
+  EXPECT_EQ(reported.position.line, 2u);
+  EXPECT_EQ(reported.position.column, 3u);
+}
+
+TEST_F(OnDemandReasons, APartnersRefusedTokenIsHeld) {
+  standin::addFile("partner", "x1\n");
+  checking::PartnerStream stream;
+  stream.open("partner", checking::roleOutput);
+  testing_support::runUntilEnd([&] { static_cast<void>(checking::readInt32(stream)); });
+  EXPECT_EQ(reported.code, checking::verdictWrongFormat);
+  EXPECT_EQ(reported.reason, VerdictReason::refusedToken);
+  EXPECT_EQ(reported.token, "x1");
+}
+
+TEST_F(OnDemandReasons, AReadErrorIsNeverAnInvalidInput) {
+  standin::addFile("test.in", "1\n");
+  standin::planFault({Fault::read, "test.in", 0});
+  checking::StrictStream stream;
+  stream.open("test.in", checking::roleValidatedInput);
+  testing_support::runUntilEnd([&] { static_cast<void>(checking::readInt32(stream)); });
+  EXPECT_TRUE(reported.checkFailed());
+  EXPECT_EQ(reported.reason, VerdictReason::readError);
 }
 
 }  // namespace

@@ -13,7 +13,17 @@
 
 namespace checking {
 
-enum StreamRole : std::uint8_t { roleInput = 0, roleOutput = 1, roleAnswer = 2 };
+// Whose fault a bad content is: the contestant's in the output, the jury's
+// (a failure of the check) in the input and the answer, and the test's own
+// (an invalid test) in an input under validation. A read error is always a
+// failure of the check. A checked file's stream takes one of the first
+// three; an input under validation is read by a StrictStream.
+enum StreamRole : std::uint8_t {
+  roleInput = 0,
+  roleOutput = 1,
+  roleAnswer = 2,
+  roleValidatedInput = 3
+};
 
 // Held by a stream's cursor once the stream is at its end. A byte 26 in a file
 // ends its readable content too: text files of the judging systems this

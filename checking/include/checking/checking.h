@@ -9,6 +9,10 @@
 //   readReal, realsClose          real numbers, and comparing them
 //   readOneOf                     one of a few given words
 //   readLongToken, readLine       tokens and lines into the checker's buffer
+//   PartnerStream, PartnerWriter  reading from and writing to a running
+//                                 program, on demand
+//   StrictStream, readSpace,      every byte of a file, for a validator
+//   readLineEnd, readFileEnd
 //   stream.streamError(code, m)   ends the check over a stream's content
 //   finishCheck(code, comment)    ends the check with a verdict
 //   cp866("..."), BoundedText     the texts of messages
@@ -27,14 +31,20 @@
 #include "checking/cp866.h"
 #include "checking/detail/system_headers.h"
 #include "checking/finish_check.h"
+#include "checking/kind.h"
 #include "checking/long_texts.h"
 #include "checking/message_line.h"
 #include "checking/message_output.h"
 #include "checking/numbers.h"
+#include "checking/on_demand_bytes.h"
+#include "checking/partner_stream.h"
+#include "checking/partner_writer.h"
 #include "checking/protocol.h"
 #include "checking/reals.h"
 #include "checking/result_code.h"
+#include "checking/standard_channels.h"
 #include "checking/startup.h"
+#include "checking/strict_stream.h"
 #include "checking/text_argument.h"
 #include "checking/verdict.h"
 #include "checking/words.h"

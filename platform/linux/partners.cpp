@@ -1,0 +1,36 @@
+#if !defined(_WIN32)
+
+#include "platform/partners.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace checking::detail::platform {
+
+// EPIPE, not SIGPIPE: the process blocks that signal from its start.
+PartnerWrite writePartner(FileHandle file, const std::uint8_t* bytes, std::size_t size) {
+  for (;;) {
+    const ssize_t written = ::write(static_cast<int>(file), bytes, size);
+    if (written > 0) return {WriteOutcome::written, static_cast<std::size_t>(written)};
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return {WriteOutcome::full, 0};
+    if (written < 0 && errno == EPIPE) return {WriteOutcome::gone, 0};
+    return {WriteOutcome::failed, 0};
+  }
+}
+
+// A reader that has gone wakes the wait too (POLLERR): the next write then
+// says so.
+bool waitUntilWritable(FileHandle file) {
+  pollfd watched{static_cast<int>(file), POLLOUT, 0};
+  for (;;) {
+    if (::poll(&watched, 1, -1) >= 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
+}  // namespace checking::detail::platform
+
+#endif  // !defined(_WIN32)

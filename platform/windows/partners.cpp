@@ -1,0 +1,36 @@
+#if defined(_WIN32)
+
+#include "platform/partners.h"
+
+#include <algorithm>
+
+#include "checking/detail/win32.h"
+
+namespace checking::detail::platform {
+
+// A pipe in its ordinary (blocking) mode waits inside WriteFile; one set to
+// PIPE_NOWAIT takes nothing, and says so with a count of 0. A pipe whose
+// reader has closed it refuses the write with ERROR_NO_DATA or
+// ERROR_BROKEN_PIPE.
+PartnerWrite writePartner(FileHandle file, const std::uint8_t* bytes, std::size_t size) {
+  const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(size, MAXDWORD));
+  DWORD written = 0;
+  if (::WriteFile(reinterpret_cast<HANDLE>(file), bytes, wanted, &written, nullptr)) {
+    if (written == 0) return {WriteOutcome::full, 0};
+    return {WriteOutcome::written, written};
+  }
+  const DWORD error = ::GetLastError();
+  if (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE) return {WriteOutcome::gone, 0};
+  return {WriteOutcome::failed, 0};
+}
+
+// Windows has no wait for room in a pipe: the time slice is given up, and
+// the write is tried again.
+bool waitUntilWritable(FileHandle /*file*/) {
+  ::Sleep(0);
+  return true;
+}
+
+}  // namespace checking::detail::platform
+
+#endif  // defined(_WIN32)
