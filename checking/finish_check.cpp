@@ -3,6 +3,7 @@
 #include <cmath>
 #include <csignal>
 #include <exception>
+#include <limits>
 
 #include "checking/check_files.h"
 #include "checking/cp866.h"
@@ -21,6 +22,7 @@ constexpr auto uncaughtPrefix = cp866("Необработанное исключ
 constexpr auto abortedMessage = cp866("Аварийное завершение проверки");
 constexpr auto scoreOutOfRangeMessage = cp866("Балл вне отрезка [0, 1]");
 constexpr auto absoluteScoreInvalidMessage = cp866("Абсолютный балл не конечен или отрицателен");
+constexpr auto codeOutOfRangePrefix = cp866("Код результата вне диапазона -128..127: ");
 
 // Read by the abort's signal handler, hence of the one type a handler may
 // read reliably.
@@ -56,23 +58,37 @@ Verdict decideVerdict(ResultCode code, std::string_view comment, VerdictCause ca
   finishWithVerdict(scoreVerdict(score, comment));
 }
 
+[[noreturn]] void failCodeOutOfRange(int code) {
+  finishWithVerdict(checkFailure(BoundedText(codeOutOfRangePrefix).appendDecimal(code).view(),
+                                 VerdictReason::setterMistake));
+}
+
 }  // namespace detail::finish_check
 
 void finishWithScore(double score, TextArgument comment) {
   // Written so that NaN, which compares false, is refused.
   if (!(score >= 0 && score <= 1))
-    finishWithVerdict(checkFailure(detail::finish_check::scoreOutOfRangeMessage));
+    finishWithVerdict(
+        checkFailure(detail::finish_check::scoreOutOfRangeMessage, VerdictReason::setterMistake));
   detail::finish_check::finishWithValidScore({ScoreKind::fraction, score}, comment.view());
 }
 
 void finishWithAbsoluteScore(double score, TextArgument comment) {
   if (!(std::isfinite(score) && score >= 0))
-    finishWithVerdict(checkFailure(detail::finish_check::absoluteScoreInvalidMessage));
+    finishWithVerdict(checkFailure(detail::finish_check::absoluteScoreInvalidMessage,
+                                   VerdictReason::setterMistake));
   detail::finish_check::finishWithValidScore({ScoreKind::absolute, score}, comment.view());
 }
 
-void finishCheck(ResultCode code, TextArgument comment) {
-  detail::finishFor({}, code, comment.view());
+void finishCheck(int code, TextArgument comment) {
+  if (code < std::numeric_limits<ResultCode>::min() ||
+      code > std::numeric_limits<ResultCode>::max())
+    detail::finish_check::failCodeOutOfRange(code);
+  detail::finishFor({}, static_cast<ResultCode>(code), comment.view());
+}
+
+void require(bool condition, TextArgument text) {
+  if (!condition) finishWithVerdict(checkFailure(text.view()));
 }
 
 void detail::finishFor(VerdictCause cause, ResultCode code, std::string_view comment) {
@@ -86,6 +102,10 @@ void finishWithVerdict(const Verdict& verdict) {
   // the report writes. Whoever they are stays known by their identities.
   detail::closeCheckedFiles();
   detail::platform::endProcess(protocol::report(verdict));
+}
+
+detail::ExitBeforeStartupGuard::ExitBeforeStartupGuard() {
+  detail::platform::guardExit(detail::failUnverdictedEnd);
 }
 
 void detail::failUnverdictedEnd(detail::platform::OtherEnd end) {

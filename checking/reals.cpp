@@ -12,11 +12,19 @@
 #include "checking/cp866.h"
 #include "checking/reading_failures.h"
 #include "checking/stream_reader.h"
+#include "checking/verdict_cause.h"
 
 namespace checking {
 namespace detail::reals {
 
 constexpr auto realExpected = cp866("ожидалось вещественное число");
+constexpr auto badToleranceMessage = cp866("Допуск сравнения отрицателен или не число");
+
+// A tolerance below 0 would leave even equal values apart: the setter's
+// mistake, never the contestant's.
+[[noreturn]] void failBadTolerance() {
+  finishFor({VerdictReason::setterMistake}, verdictCheckFailed, badToleranceMessage);
+}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -106,6 +114,8 @@ double readReal(CheckStream& stream) {
 }
 
 bool realsClose(double expected, double given, double absoluteTolerance, double relativeTolerance) {
+  // Written so that NaN fails too: no tolerance of it is ever met.
+  if (!(absoluteTolerance >= 0 && relativeTolerance >= 0)) detail::reals::failBadTolerance();
   const double difference = std::fabs(given - expected);
   return difference <= absoluteTolerance || difference <= relativeTolerance * std::fabs(expected);
 }

@@ -6,14 +6,28 @@
 #include "checking/blank_scan.h"
 #include "checking/check_files.h"
 #include "checking/claimed_channels.h"
+#include "checking/cp866.h"
 #include "checking/kind.h"
 #include "checking/protocol.h"
 #include "checking/unverdicted_end.h"
+#include "checking/written_file.h"
 #include "platform/process.h"
 
 namespace checking {
+namespace detail::startup {
+
+constexpr auto secondStartMessage = cp866("Повторный запуск проверки");
+
+}  // namespace detail::startup
 
 void kind::beginProgram(int argc, char** argv) {
+  // The first start has read the command line and opened the files it
+  // names: the second would open them anew and read them from their
+  // beginning.
+  if (detail::platform::commandLineRecorded()) {
+    finishWithVerdict(
+        checkFailure(detail::startup::secondStartMessage, VerdictReason::setterMistake));
+  }
   detail::chooseBlankScan();
   detail::platform::recordCommandLine(argc, argv);
   // From here on the process ends through a verdict, or as a failure.
@@ -38,6 +52,10 @@ void startup(int argc, char** argv) {
     outputStream.open(files.output, roleOutput);
   }
   answerStream.open(files.answer, roleAnswer);
+  // An end that no handler sees (_exit, a kill) must not leave an earlier
+  // run's verdict there to be read as this one's. Only now are the checked
+  // files known by their identities, so that none of them is emptied.
+  if (files.verdictFile[0] != '\0') emptyStaleFile(files.verdictFile);
   // By the identities kept as they were opened, which no later name can
   // stand in for.
   detail::claimStandardChannels(detail::guardedCheckedFiles());

@@ -13,4 +13,11 @@ namespace checking::detail {
 // own calls.
 void failUnverdictedEnd(detail::platform::OtherEnd end);
 
+// Each of the library's protocols holds one object of it, made before main:
+// a program that links a protocol and returns before startup fails the
+// check, reported as the protocol reports with no command line read.
+struct ExitBeforeStartupGuard {
+  ExitBeforeStartupGuard();
+};
+
 }  // namespace checking::detail

@@ -27,8 +27,8 @@ bool wordMatches(const BoundedText& token, std::string_view word, LetterCase let
 
 }  // namespace detail::words
 
-std::size_t readOneOf(CheckStream& stream, std::span<const TextArgument> words,
-                      LetterCase letterCase) {
+std::size_t detail::readOneOfWords(CheckStream& stream, std::span<const TextArgument> words,
+                                   LetterCase letterCase) {
   const BoundedText token = readToken(stream);
   if (token.empty()) detail::refuseEnd(stream, detail::words::expectedWords(words).view());
   for (std::size_t i = 0; i < words.size(); ++i) {

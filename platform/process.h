@@ -8,6 +8,9 @@ namespace checking::detail::platform {
 // Called by the program entry before anything else.
 void recordCommandLine(int argc, char** argv);
 
+// Whether recordCommandLine has been called.
+bool commandLineRecorded();
+
 // The number of parameters, not counting the program itself.
 int parameterCount();
 
@@ -18,7 +21,7 @@ const char* parameter(int index);
 
 // The ways a process can end other than through endProcess.
 enum class OtherEnd : std::uint8_t {
-  exited,      // main returned, or exit was called
+  exited,      // main returned, or exit or quick_exit was called
   terminated,  // std::terminate, for an uncaught exception or called directly
   aborted,     // abort, a failed assert: SIGABRT
 };
@@ -30,5 +33,10 @@ using OtherEndHandler = void (*)(OtherEnd end);
 // the process through endProcess or returns, and then the end takes its own
 // course (an abort is still an abort).
 void guardProcessEnd(OtherEndHandler handler);
+
+// Only the `exited` end of guardProcessEnd, and callable before main: it
+// costs no more than registering an exit handler, so a program may take it
+// at start, before its command line is recorded.
+void guardExit(OtherEndHandler handler);
 
 }  // namespace checking::detail::platform

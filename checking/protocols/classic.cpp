@@ -5,6 +5,7 @@
 #include "checking/console_report.h"
 #include "checking/protocol.h"
 #include "checking/result_file.h"
+#include "checking/unverdicted_end.h"
 #include "checking/written_file.h"
 
 namespace checking {
@@ -14,15 +15,18 @@ constexpr int resultParameter = 4;
 constexpr CommandLineLayout layout{
     .usage = " <input file> <output file> <answer file> [<result file>]", .most = resultParameter};
 
+const ExitBeforeStartupGuard exitBeforeStartupGuard;
+
 }  // namespace detail::classic
 
 CheckedFiles protocol::readCommandLine() {
-  const CheckedFiles files = readCheckedFiles(detail::classic::layout);
+  CheckedFiles files = readCheckedFiles(detail::classic::layout);
   // Recorded before any file is opened, so that a verdict from opening (a
   // missing output) is already written to the result file.
   detail::resultFileName.path = parameter(detail::classic::resultParameter);
   detail::resultFileName.text.clear();
   detail::resultFileName.text.appendSystemName(detail::resultFileName.path);
+  files.verdictFile = detail::resultFileName.path;
   return files;
 }
 

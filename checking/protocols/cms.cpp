@@ -9,6 +9,7 @@
 #include "checking/message_output.h"
 #include "checking/protocol.h"
 #include "checking/standard_channels.h"
+#include "checking/unverdicted_end.h"
 
 namespace checking {
 namespace detail::cms {
@@ -81,6 +82,8 @@ std::uint8_t reportFailure(const Verdict& verdict) {
   static_cast<void>(writeLine(StandardStream::error, "", CmsText(verdict).view()));
   return exitCheckFailed;
 }
+
+const ExitBeforeStartupGuard exitBeforeStartupGuard;
 
 }  // namespace detail::cms
 

@@ -5,6 +5,7 @@
 #include "checking/message_output.h"
 #include "checking/protocol.h"
 #include "checking/standard_channels.h"
+#include "checking/unverdicted_end.h"
 
 namespace checking {
 namespace detail::dmoj {
@@ -14,6 +15,8 @@ constexpr CommandLineLayout layout{.usage = " <input file> <output file> <answer
 constexpr std::uint8_t exitAccepted = 0;
 constexpr std::uint8_t exitWrongAnswer = 1;
 constexpr std::uint8_t exitCheckFailed = 5;
+
+const ExitBeforeStartupGuard exitBeforeStartupGuard;
 
 }  // namespace detail::dmoj
 

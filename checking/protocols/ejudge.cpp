@@ -4,6 +4,7 @@
 #include "checking/message_output.h"
 #include "checking/protocol.h"
 #include "checking/standard_channels.h"
+#include "checking/unverdicted_end.h"
 
 namespace checking {
 namespace detail::ejudge {
@@ -25,6 +26,8 @@ std::uint8_t exitStatusOf(const Verdict& verdict) {
   // count as wrong.
   return verdict.code == verdictWrongFormat ? exitPresentationError : exitWrongAnswer;
 }
+
+const ExitBeforeStartupGuard exitBeforeStartupGuard;
 
 }  // namespace detail::ejudge
 

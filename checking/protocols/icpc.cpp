@@ -10,6 +10,7 @@
 #include "checking/message_output.h"
 #include "checking/protocol.h"
 #include "checking/standard_channels.h"
+#include "checking/unverdicted_end.h"
 #include "checking/written_file.h"
 
 namespace checking {
@@ -61,6 +62,10 @@ class FeedbackPath {
 };
 
 const char* feedbackDirectory = "";
+// judgemessage.txt in the folder, once the command line has named it.
+FeedbackPath verdictMessageFile("", messageFileName);
+
+const ExitBeforeStartupGuard exitBeforeStartupGuard;
 
 // The score file a verdict is spoken in, or none.
 std::string_view scoreFileNameOf(Score score) {
@@ -120,7 +125,11 @@ CheckedFiles protocol::readCommandLine() {
   // is kept off it.
   chooseSetterChannels(SetterChannels::debugFile);
   detail::icpc::feedbackDirectory = parameter(detail::icpc::feedbackParameter);
-  return readCheckedFiles(detail::icpc::layout);
+  CheckedFiles files = readCheckedFiles(detail::icpc::layout);
+  detail::icpc::verdictMessageFile =
+      detail::icpc::FeedbackPath(detail::icpc::feedbackDirectory, detail::icpc::messageFileName);
+  files.verdictFile = detail::icpc::verdictMessageFile.path();
+  return files;
 }
 
 std::uint8_t protocol::report(const Verdict& verdict) {

@@ -89,6 +89,8 @@ void recordCommandLine(int argc, char** argv) {
   linux_process::commandLineRecorded = true;
 }
 
+bool commandLineRecorded() { return linux_process::commandLineRecorded; }
+
 int parameterCount() {
   return linux_process::argumentCount > 0 ? linux_process::argumentCount - 1 : 0;
 }
@@ -104,9 +106,14 @@ const char* parameter(int index) {
 // that no verdict decided.
 void endProcess(std::uint8_t status) { ::_exit(status); }
 
-void guardProcessEnd(OtherEndHandler handler) {
+void guardExit(OtherEndHandler handler) {
   linux_process::otherEndHandler = handler;
   std::atexit(linux_process::onExit);
+}
+
+void guardProcessEnd(OtherEndHandler handler) {
+  guardExit(handler);
+  std::at_quick_exit(linux_process::onExit);
   std::set_terminate(linux_process::onTerminate);
   struct sigaction onAbort = {};
   onAbort.sa_handler = linux_process::onAbortSignal;

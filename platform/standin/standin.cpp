@@ -24,6 +24,7 @@ struct OpenFile {
 
 struct World {
   std::vector<std::string> commandLine;
+  bool commandLineRecorded = false;
   std::map<std::string, std::string> files;
   std::map<std::string, std::size_t> pipeSizes;  // the files that are pipes: what each holds
   std::map<std::string, std::vector<std::string>> fileCalls;
@@ -76,6 +77,11 @@ void noteWriting() { world().openWhenWritten = static_cast<int>(world().open.siz
 }  // namespace recording
 
 void reset() { recording::world() = recording::World{}; }
+
+void startNewProcess() {
+  recording::world().commandLine.clear();
+  recording::world().commandLineRecorded = false;
+}
 
 CommandLine::CommandLine(std::vector<std::string> words) : words_(std::move(words)) {
   for (std::string& word : words_) pointers_.push_back(word.data());
@@ -243,7 +249,12 @@ bool emptyExistingFile(const char* path, std::span<const GuardedFile> guarded) {
   return true;
 }
 
-void recordCommandLine(int argc, char** argv) { world().commandLine.assign(argv, argv + argc); }
+void recordCommandLine(int argc, char** argv) {
+  world().commandLine.assign(argv, argv + argc);
+  world().commandLineRecorded = true;
+}
+
+bool commandLineRecorded() { return world().commandLineRecorded; }
 
 int parameterCount() {
   return world().commandLine.empty() ? 0 : static_cast<int>(world().commandLine.size()) - 1;
@@ -261,5 +272,9 @@ void endProcess(std::uint8_t status) { throw standin::ProcessEnded{status}; }
 // Tests and fuzz targets run many checks in one process, and end each by an
 // exception: nothing of the process is guarded, the handler only recorded.
 void guardProcessEnd(OtherEndHandler handler) { world().processEndHandler = handler; }
+
+// Taken before main by the library's own protocol, which the tests link
+// without ever ending a check by an exit.
+void guardExit(OtherEndHandler /*handler*/) {}
 
 }  // namespace checking::detail::platform

@@ -41,6 +41,10 @@ struct FaultPlan {
 // Forgets every file, record and fault.
 void reset();
 
+// A new process on the same world: its files stay as they are, and no
+// command line is recorded yet.
+void startNewProcess();
+
 // A command line as the system hands it to main, made from words: the
 // program first, then its parameters.
 class CommandLine {

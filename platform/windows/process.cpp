@@ -27,6 +27,7 @@ std::array<wchar_t, windows_command_line::splitRoom> wideParameters;
 // unit takes at most three bytes (a pair of them, four), so this holds them.
 std::array<char, 4 * (windows_names::maxWideText + 1)> parameterText;
 int argumentCount = 0;
+bool commandLineRecorded = false;
 
 // An empty command line names the program by its file, as it does for
 // CommandLineToArgvW. Returns the count of parameters, 0 when they cannot be
@@ -79,7 +80,10 @@ void recordCommandLine(int /*argc*/, char** /*argv*/) {
   // neither for a drive without a disk nor for a crash.
   ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX | SEM_NOGPFAULTERRORBOX);
   windows_process::argumentCount = windows_process::takeCommandLine();
+  windows_process::commandLineRecorded = true;
 }
+
+bool commandLineRecorded() { return windows_process::commandLineRecorded; }
 
 int parameterCount() {
   return windows_process::argumentCount > 0 ? windows_process::argumentCount - 1 : 0;
@@ -96,9 +100,18 @@ const char* parameter(int index) {
 // with them: by then a verdict was given, and the handler does nothing.
 void endProcess(std::uint8_t status) { ::ExitProcess(status); }
 
-void guardProcessEnd(OtherEndHandler handler) {
+void guardExit(OtherEndHandler handler) {
   windows_process::otherEndHandler = handler;
   std::atexit(windows_process::onExit);
+}
+
+void guardProcessEnd(OtherEndHandler handler) {
+  guardExit(handler);
+  // quick_exit is in the universal C runtime only: with the older one there
+  // is none to guard.
+#if defined(_UCRT) || defined(_MSC_VER)
+  ::at_quick_exit(windows_process::onExit);
+#endif
   std::set_terminate(windows_process::onTerminate);
   std::signal(SIGABRT, windows_process::onAbortSignal);
 }

@@ -7,8 +7,10 @@
 //   read       every read fails with EIO
 //   write      the first write takes half of its bytes, every later one
 //              fails with ENOSPC: a disk that fills up
-//   close      the first close fails with EIO after releasing the descriptor,
-//              as a file system reports a write-back that never arrived
+//   close      every close fails with EIO after releasing the descriptor, as
+//              a file system reports a write-back that never arrived: the
+//              close of the written file too, after the one that emptied an
+//              earlier run's
 //   ftruncate  every truncation fails with EIO
 //   flock      every lock is held by someone else (EWOULDBLOCK); the pauses
 //              of the wait (poll without descriptors) return at once and move
@@ -283,13 +285,11 @@ ssize_t __wrap_write(int descriptor, const void* buffer, size_t count) {
 
 int __wrap_close(int descriptor) {
   const Strike strike = countCall("close", descriptor);
-  const bool named = strikes("close", descriptor) && !faulty.faultSpent;
+  const bool named = strikes("close", descriptor);
   nameDescriptor(descriptor, "");
   const int closed = __real_close(descriptor);
   if (strike != Strike::none) return failWith(errorOf(strike, EIO));
-  if (!named) return closed;
-  faulty.faultSpent = true;
-  return failWith(EIO);
+  return named ? failWith(EIO) : closed;
 }
 
 int __wrap_ftruncate(int descriptor, off_t length) {

@@ -26,6 +26,7 @@ using e2e::CheckRun;
 const std::string noVerdict = "Проверка завершилась без вердикта";
 const std::string uncaughtPrefix = "Необработанное исключение: ";
 const std::string aborted = "Аварийное завершение проверки";
+const std::string badTolerance = "Допуск сравнения отрицателен или не число";
 
 // What the standard library says for the out-of-range index the setter uses.
 std::string outOfRangeWhat() {
@@ -63,6 +64,14 @@ std::vector<WayOut> waysOut() {
       {"assert", aborted, true, true},
       {"terminate", aborted},
       {"abort", aborted},
+      {"quick-exit", noVerdict},
+      {"second-startup", "Повторный запуск проверки"},
+      // verdictPartial + 250, which an 8-bit code would wrap to 0.
+      {"code-out-of-range", "Код результата вне диапазона -128..127: 256"},
+      {"negative-tolerance", badTolerance},
+      {"nan-tolerance", badTolerance},
+      {"require", "Нарушено условие жюри"},
+      {"return-before-startup", noVerdict, false},
       {"read-before-startup", "Чтение до начала проверки", false},
       // An accepted verdict reads the output for trailing data.
       {"verdict-before-startup", "Чтение до начала проверки", false},
@@ -77,6 +86,7 @@ struct SetterResult {
   CheckResult result;
   std::string judgeError = "<none>";  // the ICPC feedback folder's judgeerror.txt
   std::string judgeMessage = "<none>";
+  std::string resultFile = "<none>";       // the classic protocol's, when one is named
   std::string debugFile = "<none>";        // what CHECKING_DEBUG_FILE names
   std::string scoreMultiplier = "<none>";  // and the folder's other score file
   std::string absoluteScore = "<none>";
@@ -102,12 +112,27 @@ class SetterRun {
     folder_.write("feedback/" + name, content);
   }
 
+  // The classic protocol is given a result file; with `stale`, each
+  // protocol's verdict file already holds an earlier run's verdict.
+  SetterRun& withVerdictFile(bool stale) {
+    resultFile_ = true;
+    if (!stale) return *this;
+    const std::string earlier = "earlier verdict\n";
+    if (protocol_ == "icpc") {
+      std::filesystem::create_directory(folder_.path("feedback"));
+      folder_.write("feedback/judgemessage.txt", earlier);
+    } else {
+      folder_.write("res.txt", earlier);
+    }
+    return *this;
+  }
+
   SetterResult start() {
     const std::string in = folder_.path("in.txt");
     const std::string out = folder_.path("out.txt");
     const std::string ans = folder_.path("ans.txt");
     if (protocol_ == "icpc") {
-      std::filesystem::create_directory(folder_.path("feedback"));
+      std::filesystem::create_directories(folder_.path("feedback"));
       run_.standardInput = out;
       run_.parameters = {in, ans, folder_.path("feedback")};
     } else if (protocol_ == "cms") {
@@ -115,10 +140,12 @@ class SetterRun {
     } else {
       run_.parameters = {in, out, ans};
     }
+    if (resultFile_ && protocol_ == "classic") run_.parameters.push_back(folder_.path("res.txt"));
     SetterResult done;
     done.result = e2e::runCheck(run_);
     done.judgeError = folder_.read("feedback/judgeerror.txt");
     done.judgeMessage = folder_.read("feedback/judgemessage.txt");
+    done.resultFile = folder_.read("res.txt");
     done.debugFile = folder_.read("debug.txt");
     done.scoreMultiplier = folder_.read("feedback/score_multiplier.txt");
     done.absoluteScore = folder_.read("feedback/score.txt");
@@ -127,6 +154,7 @@ class SetterRun {
 
  private:
   std::string protocol_;
+  bool resultFile_ = false;
   CheckRun run_;
   e2e::TempFolder folder_;
 };
@@ -238,6 +266,46 @@ TEST_P(SetterVerdict, RejectsTrailingDataWhenTheVerdictIsGiven) {
 }
 
 std::string protocolName(const testing::TestParamInfo<Protocol>& info) { return info.param.name; }
+
+// An end that no handler sees leaves no report at all, and where the verdict
+// is a file, an earlier run's verdict there must not pass for this one's:
+// startup empties it, and creates none. Where the verdict is the exit status
+// alone, such an end cannot be told from acceptance.
+struct UnseenEnd {
+  const char* protocol;
+  const char* way;
+};
+
+class EndNoHandlerSees : public testing::TestWithParam<UnseenEnd> {
+ protected:
+  static std::string verdictFile(const SetterResult& run) {
+    return std::string(GetParam().protocol) == "icpc" ? run.judgeMessage : run.resultFile;
+  }
+};
+
+TEST_P(EndNoHandlerSees, LeavesNoEarlierVerdictInTheFile) {
+  const SetterResult run =
+      SetterRun(GetParam().protocol, GetParam().way, "1\n").withVerdictFile(true).start();
+  EXPECT_EQ(run.result.exitStatus, 0);
+  EXPECT_EQ(run.result.standardOutput, "");
+  EXPECT_EQ(verdictFile(run), "");
+}
+
+TEST_P(EndNoHandlerSees, CreatesNoVerdictFile) {
+  const SetterResult run =
+      SetterRun(GetParam().protocol, GetParam().way, "1\n").withVerdictFile(false).start();
+  EXPECT_EQ(verdictFile(run), "<none>");
+}
+
+const UnseenEnd unseenEnds[] = {
+    {"classic", "_exit"}, {"classic", "_Exit"}, {"icpc", "_exit"}, {"icpc", "_Exit"}};
+
+std::string unseenEndName(const testing::TestParamInfo<UnseenEnd>& info) {
+  return std::string(info.param.protocol) + info.param.way;
+}
+
+INSTANTIATE_TEST_SUITE_P(UnseenEnds, EndNoHandlerSees, testing::ValuesIn(unseenEnds),
+                         unseenEndName);
 
 INSTANTIATE_TEST_SUITE_P(Protocols, SetterVerdict, testing::ValuesIn(protocols), protocolName);
 

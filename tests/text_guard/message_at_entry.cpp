@@ -1,7 +1,7 @@
 // A message handed to one of the library's entry points (AT_FINISH_CHECK,
-// AT_STREAM_ERROR, AT_BOUNDED_TEXT, AT_APPEND, AT_READ_ONE_OF), compiled by the text guard's
-// tests and never run. With NON_ASCII_LITERAL it is a plain literal holding
-// Cyrillic, which must not compile; without, it is each text that must.
+// AT_STREAM_ERROR, AT_BOUNDED_TEXT, AT_APPEND, AT_READ_ONE_OF, AT_REQUIRE),
+// compiled by the text guard's tests and never run. With NON_ASCII_LITERAL it is a plain literal
+// holding Cyrillic, which must not compile; without, it is each text that must.
 #include <checking/checking.h>
 
 #include <string_view>
@@ -18,6 +18,8 @@
 #define AT_THE_ENTRY(text) \
   static_cast<void>(       \
       checking::readOneOf(checking::outputStream, {"YES", text}, checking::caseSensitive))
+#elif defined(AT_REQUIRE)
+#define AT_THE_ENTRY(text) checking::require(form == 0, text)
 #else
 #error "no entry point chosen"
 #endif

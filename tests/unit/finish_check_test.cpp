@@ -97,6 +97,33 @@ TEST_P(FinishCheckCodes, ResultFileHoldsThreeLinesUnlessTheCheckFailed) {
 
 INSTANTIATE_TEST_SUITE_P(EveryCode, FinishCheckCodes, testing::ValuesIn(codeCases));
 
+// Codes an 8-bit code would wrap into another verdict: verdictPartial + 250
+// into 0.
+class FinishCheckCodesOutOfRange : public FinishCheckTest,
+                                   public testing::WithParamInterface<int> {};
+
+TEST_P(FinishCheckCodesOutOfRange, FailTheCheckNamingTheCode) {
+  openOutput("");
+  nameResultFile();
+  const auto end = runUntilEnd([] { finishCheck(GetParam(), cp866("комментарий")); });
+  EXPECT_EQ(end.status, 5);
+  EXPECT_EQ(end.console, failureReport(cp866("Код результата вне диапазона -128..127: ") +
+                                       std::to_string(GetParam())));
+  EXPECT_EQ(resultFile(), "<none>");
+}
+
+INSTANTIATE_TEST_SUITE_P(WouldWrap, FinishCheckCodesOutOfRange,
+                         testing::Values(128, -129, checking::verdictPartial + 250,
+                                         std::numeric_limits<int>::min()));
+
+TEST_F(FinishCheckTest, RequireFailsTheCheckWithTheSettersText) {
+  openOutput("");
+  checking::require(true, cp866("не показано"));
+  const auto end = runUntilEnd([] { checking::require(false, cp866("Нарушено условие")); });
+  EXPECT_EQ(end.status, 5);
+  EXPECT_EQ(end.console, failureReport(cp866("Нарушено условие")));
+}
+
 TEST_F(FinishCheckTest, AcceptedWithTrailingDataBecomesCyanFormatError) {
   openOutput("  \t\r\n x");
   const auto end = runUntilEnd([] { finishCheck(0, cp866("прежний")); });

@@ -197,6 +197,32 @@ INSTANTIATE_TEST_SUITE_P(ExactlyAtTolerance, RealsClose,
                                          ClosePair{1e9, 1e9 + 1e3, 0.0, 1e-6, true},
                                          ClosePair{1e9, 1e9 + 1e3 + 1e-4, 0.0, 1e-6, false}));
 
+struct BadTolerance {
+  double absoluteTolerance;
+  double relativeTolerance;
+};
+
+class RealsCloseBadTolerance : public RealsTest,
+                               public testing::WithParamInterface<BadTolerance> {};
+
+// Equal values, which any tolerance of 0 or more finds close.
+TEST_P(RealsCloseBadTolerance, FailsTheCheckAsTheSettersMistake) {
+  const BadTolerance& c = GetParam();
+  const auto end = runUntilEnd([&] {
+    static_cast<void>(checking::realsClose(1.0, 1.0, c.absoluteTolerance, c.relativeTolerance));
+  });
+  EXPECT_EQ(end.status, 5);
+  EXPECT_EQ(end.console, failureReport(cp866("Допуск сравнения отрицателен или не число")));
+}
+
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(NegativeOrNaN, RealsCloseBadTolerance,
+                         testing::Values(BadTolerance{-1e-9, 0.0}, BadTolerance{0.0, -1e-9},
+                                         BadTolerance{-infinity, 1.0},
+                                         BadTolerance{notANumber, 0.0},
+                                         BadTolerance{0.0, notANumber}));
+
 // Decimal tolerances are met as binary doubles meet them: 1.000001 - 1 is a
 // little under 1e-6, 1 - 0.999999 a little over.
 INSTANTIATE_TEST_SUITE_P(DecimalSteps, RealsClose,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "checking/check_stream.h"
+#include "checking/finish_check.h"
 #include "checking/result_file.h"
 #include "tests/support/cp866_text.h"
 #include "tests/support/standin_run.h"
@@ -88,6 +89,32 @@ TEST_F(StartupTest, EmptyFourthParameterMeansNoResultFile) {
   EXPECT_EQ(end.console, testing_support::consoleReport(12, "PE Неверный формат вывода",
                                                         cp866("Отсутствует файл out")));
   EXPECT_TRUE(standin::writtenFiles().empty());
+}
+
+TEST_F(StartupTest, SecondStartFailsTheCheck) {
+  standin::addFile("out", "");
+  startWith({"check", "in", "out", "ans"});
+  const auto end = runUntilEnd([] { startWith({"check", "in", "out", "ans"}); });
+  EXPECT_EQ(end.status, 5);
+  EXPECT_EQ(end.console, failureReport(cp866("Повторный запуск проверки")));
+}
+
+// An earlier run's result is emptied once the checked files are open, so
+// that an end no handler sees leaves none of it; the run's own verdict is
+// then written over the empty file.
+TEST_F(StartupTest, EmptiesAnEarlierResultOnceTheFilesAreOpen) {
+  standin::addFile("out", "");
+  ASSERT_EQ(runUntilEnd([] {
+              startWith({"check", "in", "out", "ans", "res"});
+              checking::finishCheck(checking::verdictWrongAnswer);
+            }).status,
+            0);
+  ASSERT_NE(standin::writtenFiles().at("res"), "");
+  standin::startNewProcess();
+  startWith({"check", "in", "out", "ans", "res"});
+  EXPECT_EQ(standin::writtenFiles().at("res"), "");
+  // Emptied with the output open, the one checked file there.
+  EXPECT_EQ(standin::openFilesAtLastWrite(), 1);
 }
 
 }  // namespace

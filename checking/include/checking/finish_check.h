@@ -9,8 +9,15 @@ namespace checking {
 // Decides the verdict of the code and comment (an accepted answer must be
 // followed by nothing but blanks in the output), reports it as the linked
 // protocol speaks, and ends the process with the exit status.
-// An accepted verdict needs no comment: finishCheck(verdictOk).
-[[noreturn]] void finishCheck(ResultCode code, TextArgument comment = {});
+// An accepted verdict needs no comment: finishCheck(verdictOk). The code is
+// taken as an int so that none wraps into another: one outside -128..127 is
+// the setter's mistake and fails the check, naming it.
+[[noreturn]] void finishCheck(int code, TextArgument comment = {});
+
+// A check of the setter's own that holds in every build, NDEBUG or not: when
+// `condition` is false, it ends the check as a failure with `text` as its
+// comment.
+void require(bool condition, TextArgument text);
 
 // Ends the check with a score in [0, 1], the fraction of the test's worth the
 // output earned, spoken in the protocol's own form (the guide's table); a full

@@ -18,6 +18,9 @@ struct CheckedFiles {
   const char* output = "";  // unused when the output comes on standard input
   const char* answer = "";
   bool outputOnStandardInput = false;
+  // The file the verdict is left in, when the protocol leaves it in a file:
+  // startup empties one left by an earlier run, and never creates one.
+  const char* verdictFile = "";
 };
 
 namespace protocol {

@@ -44,6 +44,7 @@ enum class VerdictReason : std::uint8_t {
   readPastEnd,        // a read on from the end of a stream
   readBeforeStartup,  // a read before startup opened the checked files
   invalidInput,       // a test input refused under validation, at `position`
+  setterMistake,      // the library misused: a second startup, a code or a tolerance out of range
 };
 
 // A score the setter finished with: none, a fraction of the test's worth in
