@@ -101,7 +101,8 @@ void pointRuntimeAt(HANDLE destination, int runtimeDescriptor) {
     return;
   }
   const int mode = runtimeMode(runtimeDescriptor);
-  if (::_dup2(descriptor, runtimeDescriptor) == 0) ::_setmode(runtimeDescriptor, mode);
+  ::_dup2(descriptor, runtimeDescriptor);
+  ::_setmode(runtimeDescriptor, mode);
   ::_close(descriptor);
 }
 
