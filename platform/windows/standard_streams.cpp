@@ -59,13 +59,15 @@ void keepApart(LibraryStream& stream) {
                                        DUPLICATE_SAME_ACCESS) != 0;
 }
 
+constexpr const wchar_t* nullDevice = L"NUL";
+
 HANDLE debugDestination(const char* debugVariable, std::span<const GuardedFile> guarded) {
   const char* path = std::getenv(debugVariable);
   if (path != nullptr && path[0] != '\0') {
     const HANDLE debugFile = windows_io::openDebugFile(path, guarded);
     if (isHandle(debugFile)) return debugFile;
   }
-  return ::CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+  return ::CreateFileW(nullDevice, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
@@ -80,8 +82,9 @@ void flushProgramStreams() {
 
 // The mode the C runtime writes a descriptor in (text, binary, a wide text),
 // which its own reports rely on: a failed assert's report is wide text,
-// narrowed only on a descriptor in text mode. Text, the runtime's own
-// default, for a descriptor it has not opened.
+// narrowed only on a descriptor in text mode. The runtime tells it only by
+// setting another, which the descriptor about to be replaced can take.
+// Text, the runtime's own default, for a descriptor it has not opened.
 int runtimeMode(int runtimeDescriptor) {
   const int mode = ::_setmode(runtimeDescriptor, _O_TEXT);
   return mode >= 0 ? mode : _O_TEXT;
