@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string_view>
 
 #include "checking/detail/win32.h"
 #include "platform/windows/file_errors.h"
@@ -224,6 +225,79 @@ FileIdentity windows_io::identityOf(HANDLE handle) {
   const std::uint64_t index =
       (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
   return {FileIdentity::Kind::known, information.dwVolumeSerialNumber, index};
+}
+
+namespace windows_file_access {
+
+// Opened as the link itself, never its target.
+constexpr DWORD debugFlags = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT;
+
+bool isPlainFile(HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  constexpr DWORD notPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+  return isOnDisk(handle) && ::GetFileInformationByHandle(handle, &information) &&
+         (information.dwFileAttributes & notPlain) == 0;
+}
+
+// The handle's path as the system resolved it, without a separator at its
+// end; empty when it does not fit.
+std::wstring_view finalPathOf(HANDLE handle, windows_names::WidePath& path) {
+  const DWORD length =
+      ::GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()), 0);
+  std::wstring_view resolved(path.data(), length < path.size() ? length : 0);
+  if (resolved.ends_with(L'\\')) resolved.remove_suffix(1);
+  return resolved;
+}
+
+bool sameWideName(std::wstring_view first, std::wstring_view second) {
+  return ::CompareStringOrdinal(first.data(), static_cast<int>(first.size()), second.data(),
+                                static_cast<int>(second.size()), TRUE) == CSTR_EQUAL;
+}
+
+// Whether the opened file is the one its name leads to in its own folder,
+// not a link's target elsewhere: Wine follows a symbolic link even when
+// asked not to, and shows the file as its target.
+bool isReachedDirectly(HANDLE handle, const wchar_t* path) {
+  windows_names::WidePath full;
+  const DWORD length =
+      ::GetFullPathNameW(path, static_cast<DWORD>(full.size()), full.data(), nullptr);
+  const std::wstring_view fullName(full.data(), length < full.size() ? length : 0);
+  const std::size_t separator = fullName.find_last_of(L'\\');
+  if (separator == std::wstring_view::npos) return false;
+  const std::wstring_view name = fullName.substr(separator + 1);
+  windows_names::WidePath folderPath;
+  *std::copy_n(fullName.data(), separator + 1, folderPath.data()) = L'\0';
+  const HANDLE folder = ::CreateFileW(folderPath.data(), 0, shareAll, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (folder == INVALID_HANDLE_VALUE) return false;
+  const std::wstring_view folderName = finalPathOf(folder, folderPath);
+  ::CloseHandle(folder);
+  windows_names::WidePath filePath;
+  const std::wstring_view fileName = finalPathOf(handle, filePath);
+  return !folderName.empty() && fileName.size() == folderName.size() + 1 + name.size() &&
+         sameWideName(fileName.substr(0, folderName.size()), folderName) &&
+         fileName[folderName.size()] == L'\\' &&
+         sameWideName(fileName.substr(folderName.size() + 1), name);
+}
+
+}  // namespace windows_file_access
+
+HANDLE windows_io::openDebugFile(const char* path, std::span<const GuardedFile> guarded) {
+  windows_names::WidePath widePath;
+  if (!windows_names::win32PathOf(path, widePath)) return INVALID_HANDLE_VALUE;
+  const HANDLE handle =
+      ::CreateFileW(widePath.data(), GENERIC_WRITE, windows_file_access::shareAll, nullptr,
+                    OPEN_ALWAYS, windows_file_access::debugFlags, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return INVALID_HANDLE_VALUE;
+  const FileIdentity identity = identityOf(handle);
+  const bool usable = windows_file_access::isPlainFile(handle) &&
+                      windows_file_access::isReachedDirectly(handle, widePath.data()) &&
+                      identity.kind == FileIdentity::Kind::known &&
+                      !windows_file_access::isGuarded(identity, guarded) &&
+                      windows_file_access::empty(handle);
+  if (usable) return handle;
+  ::CloseHandle(handle);
+  return INVALID_HANDLE_VALUE;
 }
 
 std::ptrdiff_t readFile(FileHandle file, std::uint8_t* buffer, std::size_t capacity) {

@@ -5,6 +5,7 @@
 
 #if defined(_WIN32)
 
+#include <span>
 #include <string_view>
 
 #include "checking/detail/win32.h"
@@ -18,6 +19,12 @@ namespace checking::detail::platform::windows_io {
 // The identity of a file on a disk; none for anything else (a pipe, a
 // console), unknown when the system will not tell.
 FileIdentity identityOf(HANDLE handle);
+
+// The debug file at `path`, created or emptied, not inheritable: a regular
+// disk file that is none of `guarded` and no symbolic link or other reparse
+// point, so that a link left in its place cannot lead a program's own text
+// into another file. INVALID_HANDLE_VALUE when there is no such file.
+HANDLE openDebugFile(const char* path, std::span<const GuardedFile> guarded);
 
 }  // namespace checking::detail::platform::windows_io
 

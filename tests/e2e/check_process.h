@@ -26,7 +26,8 @@ const char* checkBinary();
 std::string programBinary(const std::string& name);
 
 // Whether the programs under test are a Windows build's (CRATERS_PROGRAM_SUFFIX
-// is .exe), whose setter's standard channels stay as the process got them.
+// is .exe), whose C runtime writes a line end as \r\n on a descriptor in
+// text mode, as standard output and standard error start.
 bool windowsPrograms();
 
 struct CheckRun {

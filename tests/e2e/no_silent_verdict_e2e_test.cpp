@@ -215,9 +215,8 @@ TEST_P(NoSilentVerdict, FailsTheCheckInTheProtocolsOwnTerms) {
   EXPECT_EQ(run.result.standardOutput, "");
   // The runtime's own report is the setter's standard error: with the
   // library's own protocol standard error itself, with the others the debug
-  // file, once the check has started; on Windows standard error throughout.
-  const bool runtimeOnStandardError =
-      std::string(protocol.name) == "classic" || !way.afterStartup || e2e::windowsPrograms();
+  // file, once the check has started.
+  const bool runtimeOnStandardError = std::string(protocol.name) == "classic" || !way.afterStartup;
   if (way.runtimeReports && runtimeOnStandardError) {
     EXPECT_NE(run.result.standardError.find("Assertion"), std::string::npos)
         << run.result.standardError;

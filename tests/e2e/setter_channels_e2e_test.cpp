@@ -96,12 +96,17 @@ class ChannelRun {
   e2e::TempFolder folder_;
 };
 
+// A setter's line end as its C runtime writes it, in text mode, wherever
+// the channel leads.
+std::string setterLineEnd() { return e2e::windowsPrograms() ? "\r\n" : "\n"; }
+
 // The setter's lines on one channel, in the order it writes them.
 std::string setterLines(const ChannelCase& channelCase, const char* first, const char* second) {
   std::string lines;
   for (const char* when : {"before", "after"}) {
     if (std::string(when) == "after" && !channelCase.readsEverything) break;
-    lines += std::string(first) + " " + when + "\n" + second + " " + when + "\n";
+    lines +=
+        std::string(first) + " " + when + setterLineEnd() + second + " " + when + setterLineEnd();
   }
   return lines;
 }
@@ -111,7 +116,7 @@ std::string debugLines(const ChannelCase& channelCase) {
   for (const char* when : {"before", "after"}) {
     if (std::string(when) == "after" && !channelCase.readsEverything) break;
     for (const char* channel : {"cout", "printf", "cerr", "stderr"})
-      lines += std::string(channel) + " " + when + "\n";
+      lines += std::string(channel) + " " + when + setterLineEnd();
   }
   return lines;
 }

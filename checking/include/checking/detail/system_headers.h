@@ -57,8 +57,13 @@
 #endif
 
 #if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <iostream>
 
 #include "checking/detail/win32.h"
 #endif
