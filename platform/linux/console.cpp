@@ -81,15 +81,17 @@ std::size_t pendingSize = 0;
 
 // Nothing is left to tell a console that cannot be written to.
 void sendPending() {
-  static_cast<void>(
-      linux_io::writeAll(destination().descriptor, std::string_view(pending.data(), pendingSize)));
+  static_cast<void>(linux_io::writeAll(destination().descriptor,
+                                       std::string_view(pending.data(), pendingSize),
+                                       linux_io::WhenFull::wait));
   pendingSize = 0;
 }
 
 void writeToConsole(std::string_view bytes) {
   if (bytes.size() > pending.size() - pendingSize) sendPending();
   if (bytes.size() > pending.size()) {
-    static_cast<void>(linux_io::writeAll(destination().descriptor, bytes));
+    static_cast<void>(
+        linux_io::writeAll(destination().descriptor, bytes, linux_io::WhenFull::wait));
     return;
   }
   std::copy(bytes.begin(), bytes.end(), pending.begin() + pendingSize);

@@ -18,9 +18,19 @@ inline constexpr int standardOutput = 1;
 inline constexpr int standardError = 2;
 inline constexpr int standardDescriptors = 3;
 
+// What a write does with a pipe that is full: fail, for the files the
+// layer opens itself, or wait for room, for a standard stream that whoever
+// started the check may have made non-blocking.
+enum class WhenFull { fail, wait };
+
 // False when the descriptor took less than all of `bytes`; an interrupted
 // write is resumed.
-[[nodiscard]] bool writeAll(int descriptor, std::string_view bytes);
+[[nodiscard]] bool writeAll(int descriptor, std::string_view bytes,
+                            WhenFull whenFull = WhenFull::fail);
+
+// Waits until the descriptor takes bytes again, or has an error to tell;
+// false when the wait itself fails.
+[[nodiscard]] bool waitWritable(int descriptor);
 
 // Makes the call again for as long as a signal interrupts it (EINTR), so
 // that no call of the layer fails for a signal the check never sees. Not for

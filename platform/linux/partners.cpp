@@ -2,10 +2,11 @@
 
 #include "platform/partners.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "platform/linux/descriptors.h"
 
 namespace checking::detail::platform {
 
@@ -21,15 +22,7 @@ PartnerWrite writePartner(FileHandle file, const std::uint8_t* bytes, std::size_
   }
 }
 
-// A reader that has gone wakes the wait too (POLLERR): the next write then
-// says so.
-bool waitUntilWritable(FileHandle file) {
-  pollfd watched{static_cast<int>(file), POLLOUT, 0};
-  for (;;) {
-    if (::poll(&watched, 1, -1) >= 0) return true;
-    if (errno != EINTR) return false;
-  }
-}
+bool waitUntilWritable(FileHandle file) { return linux_io::waitWritable(static_cast<int>(file)); }
 
 }  // namespace checking::detail::platform
 

@@ -48,7 +48,8 @@ bool writeStandard(StandardStream stream, std::string_view bytes) {
       output ? linux_standard_streams::libraryOutput : linux_standard_streams::libraryError;
   // Held on /dev/null since the start, a closed stream would swallow a score
   // or a message and report it delivered.
-  return linux_start::wasOpenAtStart(standard) && linux_io::writeAll(descriptor, bytes);
+  return linux_start::wasOpenAtStart(standard) &&
+         linux_io::writeAll(descriptor, bytes, linux_io::WhenFull::wait);
 }
 
 void divertStandardStreams(const char* debugVariable, std::span<const GuardedFile> guarded) {

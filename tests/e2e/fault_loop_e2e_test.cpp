@@ -2,8 +2,9 @@
 // fault_wrappers.cpp) is run once clean, counting its calls, and then once
 // for every call N and every way N can fail: with the call's persistent
 // error, with EINTR once, and, for a read or write of a pipe, with EAGAIN
-// once. Every run ends, never killed or hung, and gives either the clean
-// run's verdict and bytes or a failure of the check that leaves no verdict
+// once. Every run ends, never killed or hung; a call that fails once (EINTR,
+// EAGAIN) gives the clean run's verdict and bytes, and any other either those
+// or a failure of the check that leaves no verdict
 // in its written file: nothing of an earlier run's, nothing of its own. Two
 // outcomes besides are the design's: a failed fstat of a checked file leaves
 // the earlier written file (the checked files come first, and a file that
@@ -224,10 +225,12 @@ TEST_P(FaultLoop, EveryCallFailedInTurn) {
       const std::string what =
           "call " + std::to_string(index + 1) + " " + call.name + " " + call.file + ": " + kind;
       EXPECT_NE(outcome.exitStatus, -1) << what << ": no normal end";
-      // An interrupted call is made again (close: taken as done): nothing changes.
+      // An interrupted call is made again (close: taken as done), and a pipe
+      // with no data or no room yet is waited on: nothing changes.
+      const bool once = kind == "eintr" || kind == "eagain";
       const std::optional<std::string> reason =
-          kind == "eintr" ? (outcome == clean ? std::optional<std::string>("clean") : std::nullopt)
-                          : reasonFor(outcome, clean, call);
+          once ? (outcome == clean ? std::optional<std::string>("clean") : std::nullopt)
+               : reasonFor(outcome, clean, call);
       EXPECT_TRUE(reason.has_value())
           << what << ": exit " << outcome.exitStatus << ", written \"" << outcome.written
           << "\", standard error \"" << outcome.standardError << "\"";
