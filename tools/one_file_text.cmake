@@ -127,3 +127,14 @@ function(one_file_scan line state_var hidden_var)
   set(${state_var} "${state}" PARENT_SCOPE)
   set(${hidden_var} ${hidden} PARENT_SCOPE)
 endfunction()
+
+# Writes to `depfile` the rule that `output` was made of the files of ARGN,
+# for the build to follow them (Make's form, which Ninja reads).
+function(one_file_write_depfile depfile output)
+  set(listed "")
+  foreach(file ${ARGN})
+    string(REPLACE " " "\\ " file "${file}")
+    string(APPEND listed " \\\n  ${file}")
+  endforeach()
+  file(WRITE ${depfile} "${output}:${listed}\n")
+endfunction()

@@ -6,32 +6,17 @@
 #include <checking/tally.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <iostream>
 
-namespace {
-
-// Flushed at once: a program of the library ends by _exit.
-void writeEverywhere(const char* when) {
-  if (std::getenv("SETTER_WRITES") == nullptr) return;
-  std::cout << "cout " << when << std::endl;
-  std::printf("printf %s\n", when);
-  std::fflush(stdout);
-  std::cerr << "cerr " << when << '\n';
-  std::fprintf(stderr, "stderr %s\n", when);
-}
-
-}  // namespace
+#include "../../support/setter_writes.h"
 
 int main(int argc, char** argv) {
   checking::tally::start(argc, argv);
-  writeEverywhere("before");
+  testing_support::writeEverywhere("before");
   std::int64_t count = 0;
   while (!checking::tally::listStream.atEndAfterBlanks()) {
     static_cast<void>(checking::readInt64(checking::tally::listStream));
     ++count;
   }
-  writeEverywhere("after");
+  testing_support::writeEverywhere("after");
   checking::tally::finishCounted(count);
 }
