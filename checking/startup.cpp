@@ -6,8 +6,8 @@
 #include "checking/blank_scan.h"
 #include "checking/check_files.h"
 #include "checking/claimed_channels.h"
-#include "checking/cp866.h"
 #include "checking/kind.h"
+#include "checking/phrase.h"
 #include "checking/protocol.h"
 #include "checking/unverdicted_end.h"
 #include "checking/written_file.h"
@@ -16,7 +16,8 @@
 namespace checking {
 namespace detail::startup {
 
-constexpr auto secondStartMessage = cp866("Повторный запуск проверки");
+constexpr auto secondStartMessage =
+    phrase("Повторный запуск проверки", "The check was started twice");
 
 }  // namespace detail::startup
 
