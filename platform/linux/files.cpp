@@ -252,12 +252,21 @@ bool replaceFileContent(const char* path, std::string_view content,
   return linux_files::closeWritten(file, written);
 }
 
+// Done at every start, most often on the file the last run left or on none:
+// an empty file needs neither the lock nor a cut, and since nothing is
+// written, no late write-back error can be lost by a plain close.
 bool emptyExistingFile(const char* path, std::span<const GuardedFile> guarded) {
-  const linux_files::WrittenFile file =
-      linux_files::openWritten(path, linux_files::writeFlags, guarded);
-  if (file.descriptor < 0) return false;
-  if (!file.regular) return linux_files::abandon(file.descriptor);
-  return linux_files::closeWritten(file, linux_files::cutTo(file.descriptor, 0));
+  const int descriptor =
+      linux_io::retryingInterrupted([=] { return ::open(path, linux_files::writeFlags); });
+  if (descriptor < 0) return false;
+  struct stat status {};
+  const bool stale = linux_files::statusOf(descriptor, status) && S_ISREG(status.st_mode) &&
+                     !linux_files::isGuarded(linux_files::identityOfStatus(status), guarded);
+  const bool emptied =
+      stale && (status.st_size == 0 ||
+                (linux_files::lockAgainstOtherRuns(descriptor) && linux_files::empty(descriptor)));
+  ::close(descriptor);
+  return emptied;
 }
 
 }  // namespace checking::detail::platform
