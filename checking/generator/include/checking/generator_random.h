@@ -54,14 +54,15 @@ class Random {
   // while the low half is below 2^64 mod count). count 0 fails.
   [[nodiscard]] std::uint64_t below(std::uint64_t count);
 
-  // Uniform in [low, high]: the whole 64-bit range is one output as it is,
-  // any other low + below(high - low + 1). low > high fails.
+  // Uniform in [low, high]: low + one output as it is for the whole 64-bit
+  // range, low + below(high - low + 1) for any other, wrapping as unsigned.
+  // low > high fails.
   [[nodiscard]] std::int64_t integer64(std::int64_t low, std::int64_t high);
 
   // Uniform in [low, high] from the high 32 bits of one output each draw:
-  // the whole range is those bits as they are, any other Lemire's method in
-  // 32 bits (the high half of bits × count, drawn again while the low half
-  // is below 2^32 mod count). low > high fails.
+  // low + those bits as they are for the whole range, for any other low +
+  // Lemire's method in 32 bits (the high half of bits × count, drawn again
+  // while the low half is below 2^32 mod count). low > high fails.
   [[nodiscard]] std::int32_t integer(std::int32_t low, std::int32_t high);
 
   // Uniform in [low, high): u = (output >> 11) × 2^-53, then
