@@ -7,6 +7,12 @@
 // nowhere. Included after <checking/checking.h>.
 #pragma once
 
+// The standard headers of the kind's own sources, so that a generator sees
+// the same names linked with the library as written as one file with it.
+#include <cstdio>
+#include <iostream>
+#include <streambuf>
+
 #include "checking/generator_random.h"
 #include "checking/result_code.h"
 #include "checking/test_writer.h"
