@@ -98,7 +98,8 @@ TEST(RandomMappings, APowerOfTwoIsTheOutputsTopBits) {
   }
   for (const int k : {1, 5, 31}) {
     for (int i = 0; i < drawsChecked; ++i)
-      EXPECT_EQ(rng.integer(0, (1 << k) - 1), static_cast<std::int32_t>(raw.bits() >> (64 - k)))
+      EXPECT_EQ(rng.integer(0, static_cast<std::int32_t>((std::uint32_t{1} << k) - 1)),
+                static_cast<std::int32_t>(raw.bits() >> (64 - k)))
           << k;
   }
 }
