@@ -13,8 +13,16 @@ SetterChannels chosen = SetterChannels::asStarted;
 void chooseSetterChannels(SetterChannels channels) { detail::claimed_channels::chosen = channels; }
 
 void detail::claimStandardChannels(std::span<const platform::GuardedFile> programFiles) {
-  if (claimed_channels::chosen == SetterChannels::debugFile)
-    platform::divertStandardStreams(debugFileVariable, programFiles);
+  switch (claimed_channels::chosen) {
+    case SetterChannels::asStarted:
+      break;
+    case SetterChannels::debugFile:
+      platform::divertStandardStreams(debugFileVariable, programFiles);
+      break;
+    case SetterChannels::errorToDebugFile:
+      platform::divertStandardError(debugFileVariable, programFiles);
+      break;
+  }
 }
 
 }  // namespace checking

@@ -29,4 +29,9 @@ OpenedFile openStandardInput();
 // duplicated stays the library's and the program's both. Called once.
 void divertStandardStreams(const char* debugVariable, std::span<const GuardedFile> guarded);
 
+// As divertStandardStreams for standard error alone: standard output stays
+// the process's and the library's both, written as bytes (never a text
+// mode's line ends), as a test a generator writes is.
+void divertStandardError(const char* debugVariable, std::span<const GuardedFile> guarded);
+
 }  // namespace checking::detail::platform

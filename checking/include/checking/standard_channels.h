@@ -18,6 +18,10 @@ enum class SetterChannels {
   // The library keeps standard output and standard error on descriptors of
   // its own; the setter's go to the file debugFileVariable names, or nowhere.
   debugFile,
+  // Standard output is the setter's and the library's both, one stream (a
+  // generator's test); the library keeps standard error on a descriptor of
+  // its own, and the setter's goes to the debug file, or nowhere.
+  errorToDebugFile,
 };
 
 // Chosen by the protocol when it reads its command line; the kind's start-up
