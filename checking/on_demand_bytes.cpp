@@ -17,15 +17,6 @@ void detail::OnDemandBytes::close() {
   file_ = noFile;
 }
 
-void detail::OnDemandBytes::take() {
-  if (buffer_[next_++] == '\n') {
-    ++position_.line;
-    position_.column = 1;
-  } else {
-    ++position_.column;
-  }
-}
-
 detail::OnDemandBytes::Next detail::OnDemandBytes::refill() {
   if (ended_ || !opened()) return Next::end;
   // A partner that has gone is the writer's to report; the read then meets

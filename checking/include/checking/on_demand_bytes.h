@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "checking/verdict.h"
 
@@ -37,7 +38,24 @@ class OnDemandBytes {
   // buffered. The end, once met, is never read again.
   Next next() { return next_ < filled_ ? Next::byte : refill(); }
   std::uint8_t front() const { return buffer_[next_]; }
-  void take();
+  void take() {
+    if (buffer_[next_++] == '\n') {
+      ++position_.line;
+      position_.column = 1;
+    } else {
+      ++position_.column;
+    }
+  }
+
+  // The bytes buffered from front() on, and taking `count` of them that hold
+  // no line feed: a reader's scan over a token in place.
+  std::span<const std::uint8_t> buffered() const {
+    return std::span(buffer_).subspan(next_, filled_ - next_);
+  }
+  void takeWithinLine(std::size_t count) {
+    next_ += count;
+    position_.column += count;
+  }
 
   // Where the next byte stands. A line feed starts a line; every other byte,
   // a carriage return and a byte 26 among them, takes a column.
