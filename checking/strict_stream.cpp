@@ -266,14 +266,18 @@ std::string_view readToken(StrictStream& stream, const ByteSet& bytes, std::size
         .appendDecimal(static_cast<long long>(mostLength));
     return text.append(detail::strict_stream::setTokenAfter);
   };
+  // Read whole where a refusal can quote it, then copied into the room.
+  std::array<char, BoundedText::capacity> read;
   const detail::strict_stream::Token token =
-      detail::strict_stream::tokenHere(stream, room.first(mostLength), expected);
+      detail::strict_stream::tokenHere(stream, read, expected);
   const bool members = std::all_of(token.text.begin(), token.text.end(), [&](char c) {
     return bytes.contains(static_cast<std::uint8_t>(c));
   });
-  if (token.overlong || token.text.size() < leastLength || !members)
+  if (token.overlong || token.text.size() < leastLength || token.text.size() > mostLength ||
+      !members)
     detail::strict_stream::refuse(stream, expected().view(), token.text);
-  return token.text;
+  std::memcpy(room.data(), token.text.data(), token.text.size());
+  return {room.data(), token.text.size()};
 }
 
 void readWord(StrictStream& stream, std::string_view word) {
