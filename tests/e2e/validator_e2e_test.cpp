@@ -177,6 +177,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, NamedParameters, testing::ValuesIn(namedCases),
                            return std::string(row.param.name);
                          });
 
+// The crater validator's own parameter: max_n lowers the most craters, and
+// a value out of [1, 500] is a failure of the validator.
+TEST(CraterValidatorParameters, MaxNLowersTheMostCraters) {
+  const CheckResult lowered = validate(icpc, exampleTest, {"max_n=3"});
+  EXPECT_EQ(lowered.exitStatus, icpc.invalid);
+  EXPECT_EQ(lowered.standardError,
+            "строка 1, столбец 1: ожидалось целое число в [1, 3], найдено \"4\"\n");
+  EXPECT_EQ(validate(icpc, exampleTest, {"max_n=4"}).exitStatus, icpc.valid);
+  for (const char* wrong : {"max_n=501", "max_n=0", "max_n=+4", "max_n="}) {
+    const CheckResult result = validate(icpc, exampleTest, {wrong});
+    EXPECT_EQ(result.exitStatus, icpc.failed) << wrong;
+    EXPECT_NE(result.standardError.find("max_n"), std::string::npos) << result.standardError;
+  }
+}
+
 // The classic protocol's result file: 0 valid, 1 invalid with the message,
 // never a failure, and never one of the validator's files.
 TEST(ValidatorResultFile, HoldsTheOutcomeNumbered) {
