@@ -1,7 +1,5 @@
 #include "checking/exact_syntax.h"
 
-#include <limits>
-
 namespace checking {
 namespace detail::exact_syntax {
 
@@ -42,16 +40,15 @@ int compareMagnitudes(const ExactDecimal& a, const ExactDecimal& b) {
 std::optional<std::int64_t> detail::exactInt64(std::string_view text) {
   const bool negative = !text.empty() && text[0] == detail::exact_syntax::minus;
   const std::string_view digits = text.substr(negative ? 1 : 0);
-  if (!detail::exact_syntax::wholeDigits(digits) || (negative && digits == "0")) return {};
-  // The magnitude of the least int64_t is one past the greatest.
-  const std::uint64_t limit =
-      static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0);
+  if (digits.empty() || digits.size() > detail::mostInt64Digits) return {};
+  if (digits[0] == '0' && (digits.size() > 1 || negative)) return {};
   std::uint64_t magnitude = 0;
   for (const char c : digits) {
-    const auto digit = static_cast<std::uint64_t>(c - '0');
-    if (magnitude > (limit - digit) / detail::exact_syntax::decimalBase) return {};
+    const auto digit = static_cast<std::uint64_t>(static_cast<unsigned char>(c) - '0');
+    if (digit >= detail::exact_syntax::decimalBase) return {};
     magnitude = magnitude * detail::exact_syntax::decimalBase + digit;
   }
+  if (magnitude > detail::mostInt64Magnitude + (negative ? 1 : 0)) return {};
   // Negated in unsigned arithmetic, where the least int64_t's magnitude fits.
   return static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
 }

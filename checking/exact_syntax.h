@@ -3,7 +3,9 @@
 // says each value exactly as the problem's format does.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -12,6 +14,14 @@ namespace checking::detail {
 // Decimal digits with an optional '-': no '+', no leading zero, no "-0".
 // Nothing when the text is no such integer or lies outside int64_t.
 std::optional<std::int64_t> exactInt64(std::string_view text);
+
+// The digits of the greatest int64_t, 9223372036854775807: as many as a
+// uint64_t holds whatever they are.
+inline constexpr std::size_t mostInt64Digits = 19;
+
+// The magnitude of the greatest int64_t; the least's is one past it.
+inline constexpr auto mostInt64Magnitude =
+    static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
 
 // A decimal as written: an optional '-', the whole part by exactInt64's
 // rule, an optional '.' and at least one digit after it; no exponent, and no

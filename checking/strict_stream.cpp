@@ -33,8 +33,6 @@ constexpr auto realBoundRefused =
 constexpr auto roomTooSmall = phrase("Место для слова меньше его наибольшей длины",
                                      "The room for a token is shorter than its longest length");
 
-constexpr std::uint8_t space = ' ';
-constexpr std::uint8_t lineFeed = '\n';
 constexpr char quote = '"';
 constexpr std::string_view rangeSeparator = "..";
 
@@ -60,14 +58,12 @@ constexpr std::string_view rangeSeparator = "..";
   finishWithVerdict(checkFailure(message, VerdictReason::setterMistake));
 }
 
-// One byte that must be `expected`, quoted as found when it is not.
-void readByte(StrictStream& stream, std::uint8_t expected, std::string_view expectedText) {
-  stream.markItem();
-  if (stream.atEnd()) refuse(stream, expectedText, {});
-  const auto found = static_cast<char>(stream.current());
-  if (found != static_cast<char>(expected))
-    refuse(stream, expectedText, std::string_view(&found, 1));
-  stream.take();
+// A byte other than the one expected there, or the end, refused.
+[[noreturn]] void refuseByte(StrictStream& stream, std::string_view expectedText) {
+  const std::span<const std::uint8_t> bytes = stream.buffered();
+  if (bytes.empty()) refuse(stream, expectedText, {});
+  const auto found = static_cast<char>(bytes[0]);
+  refuse(stream, expectedText, std::string_view(&found, 1));
 }
 
 struct Token {
@@ -96,14 +92,24 @@ Token collectToken(StrictStream& stream, std::span<char> room) {
 
 // A token that starts here: the end and a blank are refused, the blank
 // quoted, as `expected`, which is told only when it is refused.
+//
+// A token that ends inside the buffer, as nearly every one does, is viewed
+// where it lies, valid until the next read; one that runs past the buffer's
+// end is gathered into `room`.
 template <typename Expected>
 Token tokenHere(StrictStream& stream, std::span<char> room, const Expected& expected) {
   stream.markItem();
-  if (stream.atEnd()) refuse(stream, expected().view(), {});
-  const auto first = static_cast<char>(stream.current());
-  if (detail::blanks.contains(stream.current()))
+  const std::span<const std::uint8_t> bytes = stream.buffered();
+  if (bytes.empty()) refuse(stream, expected().view(), {});
+  if (detail::blanks.contains(bytes[0])) {
+    const auto first = static_cast<char>(bytes[0]);
     refuse(stream, expected().view(), std::string_view(&first, 1));
-  return collectToken(stream, room);
+  }
+  std::size_t run = 1;
+  while (run < bytes.size() && !detail::blanks.contains(bytes[run])) ++run;
+  if (run == bytes.size() || run > room.size()) return collectToken(stream, room);
+  stream.takeWithinLine(run);
+  return {{reinterpret_cast<const char*>(bytes.data()), run}, false};
 }
 
 // A token by the readers' common rule: one longer than a text's bound is
@@ -136,17 +142,6 @@ BoundedText& appendRange(BoundedText& text, std::string_view least, std::string_
 BoundedText integerExpected(std::int64_t least, std::int64_t most) {
   BoundedText text(integerInExpected);
   return text.append('[').appendDecimal(least).append(", ").appendDecimal(most).append(']');
-}
-
-template <typename Int>
-Int readExactInteger(StrictStream& stream, Int least, Int most) {
-  const auto expected = [&] { return integerExpected(least, most); };
-  std::array<char, BoundedText::capacity> room;
-  const Token token = tokenHere(stream, room, expected);
-  const std::optional<std::int64_t> value =
-      token.overlong ? std::nullopt : detail::exactInt64(token.text);
-  if (!value || *value < least || *value > most) refuse(stream, expected().view(), token.text);
-  return static_cast<Int>(*value);
 }
 
 ExactDecimal realBound(std::string_view bound) {
@@ -190,14 +185,25 @@ void StrictStream::streamError(ResultCode code, TextArgument message) const {
   detail::blameContent(role_, name_.view(), {}, code, message.view(), itemStart_);
 }
 
-void readSpace(StrictStream& stream) {
-  detail::strict_stream::readByte(stream, detail::strict_stream::space,
-                                  detail::strict_stream::spaceExpected);
+void detail::refuseSpace(StrictStream& stream) {
+  detail::strict_stream::refuseByte(stream, detail::strict_stream::spaceExpected);
 }
 
-void readLineEnd(StrictStream& stream) {
-  detail::strict_stream::readByte(stream, detail::strict_stream::lineFeed,
-                                  detail::strict_stream::lineEndExpected);
+void detail::refuseLineEnd(StrictStream& stream) {
+  detail::strict_stream::refuseByte(stream, detail::strict_stream::lineEndExpected);
+}
+
+std::int64_t detail::readExactIntegerToken(StrictStream& stream, std::int64_t least,
+                                           std::int64_t most) {
+  const auto expected = [&] { return detail::strict_stream::integerExpected(least, most); };
+  std::array<char, BoundedText::capacity> room;
+  const detail::strict_stream::Token token =
+      detail::strict_stream::tokenHere(stream, room, expected);
+  const std::optional<std::int64_t> value =
+      token.overlong ? std::nullopt : detail::exactInt64(token.text);
+  if (!value || *value < least || *value > most)
+    detail::strict_stream::refuse(stream, expected().view(), token.text);
+  return *value;
 }
 
 void readFileEnd(StrictStream& stream) {
@@ -218,14 +224,6 @@ std::int32_t readInt32(StrictStream& stream) {
 
 std::int64_t readInt64(StrictStream& stream) {
   return detail::strict_stream::readInteger<std::int64_t>(stream);
-}
-
-std::int32_t readInt32(StrictStream& stream, std::int32_t least, std::int32_t most) {
-  return detail::strict_stream::readExactInteger(stream, least, most);
-}
-
-std::int64_t readInt64(StrictStream& stream, std::int64_t least, std::int64_t most) {
-  return detail::strict_stream::readExactInteger(stream, least, most);
 }
 
 double readReal(StrictStream& stream, std::string_view least, std::string_view most,

@@ -6,9 +6,11 @@
 // program's strict reading.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -51,6 +53,13 @@ class StrictStream {
   }
   void takeWithinLine(std::size_t count) { bytes_.takeWithinLine(count); }
 
+  // The readers' common cases, read in place without a call, the item
+  // marked: one byte that is `expected`, taken; an integer in [least, most]
+  // in its exact form that a blank ends inside the buffer, taken. Anything
+  // else is left as it stood, for the reader's own call to read or refuse.
+  bool takeByte(std::uint8_t expected);
+  std::optional<std::int64_t> takeCommonInteger(std::int64_t least, std::int64_t most);
+
   // Ends the check over the content, charged by the role: the contestant's
   // format in the output, a failure of the check in the input or answer,
   // and, in a validated input, an invalid test at the position where the
@@ -58,7 +67,7 @@ class StrictStream {
   [[noreturn]] void streamError(ResultCode code, TextArgument message) const;
 
   // Where the next byte stands.
-  const TextPosition& position() const { return bytes_.position(); }
+  TextPosition position() const { return bytes_.position(); }
   // Where the item being read started: where a refusal places it.
   void markItem() { itemStart_ = bytes_.position(); }
   const TextPosition& itemStart() const { return itemStart_; }
@@ -76,10 +85,64 @@ class StrictStream {
   TextPosition itemStart_;
 };
 
+namespace detail {
+
+// The readers' ends past their common cases: the byte found or the end
+// refused, and an integer read as a token, taken or refused.
+[[noreturn]] void refuseSpace(StrictStream& stream);
+[[noreturn]] void refuseLineEnd(StrictStream& stream);
+[[nodiscard]] std::int64_t readExactIntegerToken(StrictStream& stream, std::int64_t least,
+                                                 std::int64_t most);
+
+}  // namespace detail
+
+inline bool StrictStream::takeByte(std::uint8_t expected) {
+  markItem();
+  const std::span<const std::uint8_t> bytes = buffered();
+  if (bytes.empty() || bytes[0] != expected) return false;
+  take();
+  return true;
+}
+
+inline std::optional<std::int64_t> StrictStream::takeCommonInteger(std::int64_t least,
+                                                                   std::int64_t most) {
+  // The greatest int64_t has 19 digits, as many as a uint64_t holds whatever
+  // they are; the least's magnitude is one past it.
+  constexpr std::size_t mostDigits = 19;
+  constexpr auto mostMagnitude = static_cast<std::uint64_t>(INT64_MAX);
+  markItem();
+  const std::span<const std::uint8_t> bytes = buffered();
+  const bool negative = !bytes.empty() && bytes[0] == '-';
+  const std::size_t first = negative ? 1 : 0;
+  const std::size_t digitsEnd = std::min(bytes.size(), first + mostDigits);
+  std::uint64_t magnitude = 0;
+  std::size_t at = first;
+  for (; at < digitsEnd; ++at) {
+    const auto digit = static_cast<std::uint64_t>(bytes[at] - '0');
+    if (digit > 9) break;
+    magnitude = magnitude * 10 + digit;
+  }
+  const std::size_t count = at - first;
+  const bool zeroLed = count > 0 && bytes[first] == '0' && (count > 1 || negative);
+  // The blanks that end a token: tab, line feed, carriage return, space.
+  const bool blankAfter = at < bytes.size() && (bytes[at] == ' ' || bytes[at] == '\n' ||
+                                                bytes[at] == '\r' || bytes[at] == '\t');
+  // Negated in unsigned arithmetic, where the least int64_t's magnitude fits.
+  const auto value = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+  const bool fits = magnitude <= mostMagnitude + (negative ? 1 : 0);
+  if (count == 0 || zeroLed || !fits || !blankAfter || value < least || value > most) return {};
+  takeWithinLine(at);
+  return value;
+}
+
 // Exactly one space, one line feed, or the end of the file; anything else
 // ends the check, quoting the byte found.
-void readSpace(StrictStream& stream);
-void readLineEnd(StrictStream& stream);
+inline void readSpace(StrictStream& stream) {
+  if (!stream.takeByte(' ')) detail::refuseSpace(stream);
+}
+inline void readLineEnd(StrictStream& stream) {
+  if (!stream.takeByte('\n')) detail::refuseLineEnd(stream);
+}
 void readFileEnd(StrictStream& stream);
 
 // A token that starts right here and runs to the next tab, line feed,
@@ -94,8 +157,16 @@ void readFileEnd(StrictStream& stream);
 //
 // An integer in [least, most]: decimal digits with an optional '-', and no
 // '+', no leading zero, no "-0".
-[[nodiscard]] std::int32_t readInt32(StrictStream& stream, std::int32_t least, std::int32_t most);
-[[nodiscard]] std::int64_t readInt64(StrictStream& stream, std::int64_t least, std::int64_t most);
+[[nodiscard]] inline std::int64_t readInt64(StrictStream& stream, std::int64_t least,
+                                            std::int64_t most) {
+  if (const std::optional<std::int64_t> value = stream.takeCommonInteger(least, most))
+    return *value;
+  return detail::readExactIntegerToken(stream, least, most);
+}
+[[nodiscard]] inline std::int32_t readInt32(StrictStream& stream, std::int32_t least,
+                                            std::int32_t most) {
+  return static_cast<std::int32_t>(readInt64(stream, least, most));
+}
 
 // A real in [least, most] with leastDecimals to mostDecimals digits after
 // the point: an optional '-', the whole part without a leading zero ("0.5",
