@@ -67,7 +67,7 @@ constexpr std::string_view rangeSeparator = "..";
 }
 
 struct Token {
-  std::string_view text;  // in the room it was read into
+  std::string_view text;  // in the stream's buffer, or the room it was gathered into
   bool overlong = false;  // more of it followed than the room held
 };
 
