@@ -5,9 +5,10 @@
 // does, an earlier one there is emptied (opened without being created,
 // fstatted, locked, cut to nothing, closed); at the end the result is opened
 // for writing without blocking on a FIFO, locked, written, cut to its
-// length, closed.
+// length, closed. With one name alone it reads that file, as a validator
+// reads its test.
 //
-//   floor FILE FILE FILE [RESULT]
+//   floor FILE [FILE FILE [RESULT]]
 #define _GNU_SOURCE
 #include <fcntl.h>
 #include <string.h>
@@ -51,6 +52,7 @@ static int writeResult(const char* name) {
 }
 
 int main(int argc, char** argv) {
+  if (argc == 2) return readWhole(argv[1]);
   if (argc != filesRead + 1 && argc != filesRead + 2) return 2;
   int failed = argc == filesRead + 2 ? emptyEarlierResult(argv[filesRead + 1]) : 0;
   for (int file = 1; file <= filesRead; ++file) failed |= readWhole(argv[file]);

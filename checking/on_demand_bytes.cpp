@@ -9,21 +9,13 @@ void detail::OnDemandBytes::attach(std::intptr_t file) {
   file_ = file;
   next_ = filled_ = 0;
   ended_ = false;
-  position_ = start;
+  line_ = 1;
+  lineStart_ = passed_ = 0;
 }
 
 void detail::OnDemandBytes::close() {
   if (opened()) detail::platform::closeFile(file_);
   file_ = noFile;
-}
-
-void detail::OnDemandBytes::take() {
-  if (buffer_[next_++] == '\n') {
-    ++position_.line;
-    position_.column = 1;
-  } else {
-    ++position_.column;
-  }
 }
 
 detail::OnDemandBytes::Next detail::OnDemandBytes::refill() {
@@ -33,6 +25,7 @@ detail::OnDemandBytes::Next detail::OnDemandBytes::refill() {
   if (writer_ != nullptr) static_cast<void>(writer_->flush());
   const std::ptrdiff_t count = detail::platform::readFile(file_, buffer_.data(), buffer_.size());
   if (count < 0) return Next::readError;
+  passed_ += filled_;
   next_ = 0;
   filled_ = static_cast<std::size_t>(count);
   ended_ = count == 0;

@@ -1,5 +1,6 @@
 #include "checking/on_demand_reading.h"
 
+#include "checking/check_files.h"
 #include "checking/stream_blame.h"
 #include "checking/stream_texts.h"
 #include "checking/verdict_cause.h"
@@ -16,6 +17,9 @@ BoundedText attachOpened(OnDemandBytes& bytes, const BoundedText& name,
                       BoundedText(missingFileMessage).append(name.view()).view());
   }
   if (opened.failure != detail::platform::OpenFailure::none) detail::failOpen(name.view());
+  // A validator's test input is its one checked file: no file it writes, a
+  // result file among them, may be that one.
+  if (role == roleValidatedInput) detail::keepIdentity(roleInput, opened.identity);
   bytes.attach(opened.file);
   return name;
 }

@@ -34,8 +34,8 @@ namespace on_demand_reading {
 
 // A partner's fault is placed where its stream stands, a strict stream's
 // where the refused item starts.
-inline const TextPosition& placeOfFault(const PartnerStream& stream) { return stream.position(); }
-inline const TextPosition& placeOfFault(const StrictStream& stream) { return stream.itemStart(); }
+inline TextPosition placeOfFault(const PartnerStream& stream) { return stream.position(); }
+inline TextPosition placeOfFault(const StrictStream& stream) { return stream.itemStart(); }
 
 template <typename Stream>
 [[noreturn]] void fail(const Stream& stream, VerdictCause cause, ResultCode code,

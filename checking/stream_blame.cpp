@@ -1,15 +1,18 @@
 #include "checking/stream_blame.h"
 
 #include "checking/bounded_text.h"
-#include "checking/cp866.h"
+#include "checking/phrase.h"
 #include "checking/protocol.h"
 #include "checking/stream_texts.h"
 
 namespace checking {
 namespace detail::stream_blame {
 
-constexpr auto lineWord = cp866("строка");
-constexpr auto columnWord = cp866("столбец");
+constexpr auto lineWord = phrase("строка ", "line ");
+constexpr auto columnWord = phrase(", столбец ", ", column ");
+constexpr std::string_view placeEnd = ": ";
+
+ResultCode invalidInputCode = verdictCheckFailed;
 
 [[noreturn]] void failWithName(VerdictCause cause, std::string_view message,
                                std::string_view name) {
@@ -23,22 +26,24 @@ constexpr auto columnWord = cp866("столбец");
 void detail::blameContent(StreamRole role, std::string_view name, VerdictCause cause,
                           ResultCode code, std::string_view message, const TextPosition& at) {
   if (role == roleOutput) detail::finishFor(cause, code, message);
-  if (role == roleValidatedInput) detail::refuseValidatedInput(name, message, at);
+  if (role == roleValidatedInput && code != verdictCheckFailed)
+    detail::refuseValidatedInput(message, at, cause.token);
   detail::stream_blame::failWithName(cause, message, name);
 }
 
-void detail::refuseValidatedInput(std::string_view name, std::string_view message,
-                                  const TextPosition& at) {
-  BoundedText placed(message);
-  placed.append(" (").append(name).append(", ").append(detail::stream_blame::lineWord).append(' ');
-  placed.appendDecimal(static_cast<long long>(at.line)).append(", ");
-  placed.append(detail::stream_blame::columnWord).append(' ');
-  placed.appendDecimal(static_cast<long long>(at.column)).append(")");
-  Verdict verdict =
-      detail::verdictOf(verdictCheckFailed, placed.view(), {VerdictReason::invalidInput});
+void detail::refuseValidatedInput(std::string_view message, const TextPosition& at,
+                                  std::string_view token) {
+  BoundedText placed(detail::stream_blame::lineWord);
+  placed.appendDecimal(static_cast<long long>(at.line)).append(detail::stream_blame::columnWord);
+  placed.appendDecimal(static_cast<long long>(at.column)).append(detail::stream_blame::placeEnd);
+  placed.append(message);
+  Verdict verdict = detail::verdictOf(detail::stream_blame::invalidInputCode, placed.view(),
+                                      {VerdictReason::invalidInput, token});
   verdict.position = at;
   finishWithVerdict(verdict);
 }
+
+void detail::judgeInvalidInputAs(ResultCode code) { detail::stream_blame::invalidInputCode = code; }
 
 void detail::failRead(std::string_view name) {
   detail::stream_blame::failWithName({VerdictReason::readError}, detail::readErrorMessage, name);

@@ -52,7 +52,7 @@ struct StrictCase {
   std::string read;    // when the script runs through
   std::uint64_t line;  // where the stream stands then
   std::uint64_t column;
-  std::string refusalUtf8;    // else the message of the invalid input, without its place
+  std::string refusalUtf8;    // else the message of the invalid input after its place
   std::uint64_t refusedLine;  // where the refused item starts
   std::uint64_t refusedColumn;
 };
@@ -73,10 +73,10 @@ TEST_P(StrictStreamTest, ReadsEveryByte) {
     EXPECT_EQ(stream.position().column, row.column);
     return;
   }
-  const std::string place = " (test.in, строка " + std::to_string(row.refusedLine) + ", столбец " +
-                            std::to_string(row.refusedColumn) + ")";
+  const std::string place = "строка " + std::to_string(row.refusedLine) + ", столбец " +
+                            std::to_string(row.refusedColumn) + ": ";
   EXPECT_EQ(runUntilEnd([&] { static_cast<void>(runScript(stream, row.script)); }).console,
-            testing_support::failureReport(cp866(row.refusalUtf8) + cp866(place)));
+            testing_support::failureReport(cp866(place) + cp866(row.refusalUtf8)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,29 +86,29 @@ INSTANTIATE_TEST_SUITE_P(
         StrictCase{"PositionsAcrossLines", "ab c\nd", "tstnt", "ab\nc\nd\n", 2, 2, "", 0, 0},
         StrictCase{"EmptyFileEnds", "", "e", "", 1, 1, "", 0, 0},
         StrictCase{"SecondSpaceRefused", "1  2\n", "isi", "", 0, 0,
-                   "Вместо \" \" ожидалось целое число", 1, 3},
+                   "ожидалось целое число, найдено \" \"", 1, 3},
         StrictCase{"LeadingSpaceRefused", " 1\n", "i", "", 0, 0,
-                   "Вместо \" \" ожидалось целое число", 1, 1},
+                   "ожидалось целое число, найдено \" \"", 1, 1},
         StrictCase{"SpaceInsteadOfLineEnd", "1 \n", "in", "", 0, 0,
-                   "Вместо \" \" ожидался конец строки", 1, 2},
+                   "ожидался конец строки, найдено \" \"", 1, 2},
         StrictCase{"CarriageReturnIsNoLineEnd", "1\r\n", "in", "", 0, 0,
-                   "Вместо \"\r\" ожидался конец строки", 1, 2},
+                   "ожидался конец строки, найдено \"\r\"", 1, 2},
         StrictCase{"NoTokenStartsWithACarriageReturn", "\r\n5 x", "tnist", "", 0, 0,
-                   "Вместо \"\r\" ожидалось слово", 1, 1},
+                   "ожидалось слово, найдено \"\r\"", 1, 1},
         StrictCase{"ByteTwentySixIsPartOfAToken", "7\x1a\n", "i", "", 0, 0,
-                   "Вместо \"7\x1a\" ожидалось целое число", 1, 1},
+                   "ожидалось целое число, найдено \"7\x1a\"", 1, 1},
         StrictCase{"ByteTwentySixIsNoEnd", "7\n\x1a", "ine", "", 0, 0,
-                   "Вместо \"\x1a\" ожидался конец файла", 2, 1},
+                   "ожидался конец файла, найдено \"\x1a\"", 2, 1},
         StrictCase{"ByteTwentySixIsAToken", "\x1a", "te", "\x1a\n", 1, 2, "", 0, 0},
         StrictCase{"EmptyLineBeforeTheEnd", "1\n\n", "ine", "", 0, 0,
-                   "Вместо \"\n\" ожидался конец файла", 2, 1},
+                   "ожидался конец файла, найдено \"\n\"", 2, 1},
         StrictCase{"MissingLineEnd", "1", "in", "", 0, 0,
-                   "Неожиданный конец файла, ожидался конец строки", 1, 2},
-        StrictCase{"MissingSpace", "1\n", "is", "", 0, 0, "Вместо \"\n\" ожидался пробел", 1, 2},
+                   "ожидался конец строки, найден конец файла", 1, 2},
+        StrictCase{"MissingSpace", "1\n", "is", "", 0, 0, "ожидался пробел, найдено \"\n\"", 1, 2},
         StrictCase{"TokenAfterTheEnd", "1\n", "int", "", 0, 0,
-                   "Неожиданный конец файла, ожидалось слово", 2, 1},
+                   "ожидалось слово, найден конец файла", 2, 1},
         StrictCase{"OutOfRangeIntegerRefused", "1\n99999999999999999999\n", "ini", "", 0, 0,
-                   "Вместо \"99999999999999999999\" ожидалось целое число", 2, 1}),
+                   "ожидалось целое число, найдено \"99999999999999999999\"", 2, 1}),
     [](const testing::TestParamInfo<StrictCase>& row) { return row.param.name; });
 
 // The same content charged by each role: the contestant's format, a failure

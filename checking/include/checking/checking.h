@@ -11,8 +11,10 @@
 //   readLongToken, readLine       tokens and lines into the checker's buffer
 //   PartnerStream, PartnerWriter  reading from and writing to a running
 //                                 program, on demand
-//   StrictStream, readSpace,      every byte of a file, for a validator
-//   readLineEnd, readFileEnd
+//   StrictStream, readSpace,      every byte of a file, for a validator,
+//   readLineEnd, readFileEnd,     and the exact forms of its values
+//   readWord, readReal
+//   namedParameter(name)          the judge's name=value arguments
 //   stream.streamError(code, m)   ends the check over a stream's content
 //   finishCheck(code, comment)    ends the check with a verdict
 //   cp866("..."), BoundedText     the texts of messages
@@ -35,6 +37,7 @@
 #include "checking/long_texts.h"
 #include "checking/message_line.h"
 #include "checking/message_output.h"
+#include "checking/named_parameters.h"
 #include "checking/numbers.h"
 #include "checking/on_demand_bytes.h"
 #include "checking/partner_stream.h"

@@ -48,7 +48,7 @@ class PartnerStream {
 
   StreamRole role() const { return role_; }
   const BoundedText& name() const { return name_; }
-  const TextPosition& position() const { return bytes_.position(); }
+  TextPosition position() const { return bytes_.position(); }
 
  private:
   detail::OnDemandBytes bytes_;
