@@ -13,8 +13,18 @@ SetterChannels chosen = SetterChannels::asStarted;
 void chooseSetterChannels(SetterChannels channels) { detail::claimed_channels::chosen = channels; }
 
 void detail::claimStandardChannels(std::span<const platform::GuardedFile> programFiles) {
-  if (claimed_channels::chosen == SetterChannels::debugFile)
-    platform::divertStandardStreams(debugFileVariable, programFiles);
+  switch (claimed_channels::chosen) {
+    case SetterChannels::asStarted:
+      return;
+    case SetterChannels::debugFile:
+      platform::divertStandardStreams(debugFileVariable, programFiles,
+                                      platform::DivertedStreams::outputAndError);
+      return;
+    case SetterChannels::errorToDebugFile:
+      platform::divertStandardStreams(debugFileVariable, programFiles,
+                                      platform::DivertedStreams::errorOnly);
+      return;
+  }
 }
 
 }  // namespace checking

@@ -12,6 +12,11 @@ namespace checking::detail::platform {
 
 enum class StandardStream { output, error };
 
+// Which standard streams divertStandardStreams keeps apart: both, or
+// standard error alone, where standard output is a running program's pipe
+// (an interactor's, toward the contestant).
+enum class DivertedStreams { outputAndError, errorOnly };
+
 // Writes all of `bytes`; false when the stream took less.
 [[nodiscard]] bool writeStandard(StandardStream stream, std::string_view bytes);
 
@@ -26,7 +31,9 @@ OpenedFile openStandardInput();
 // environment variable `debugVariable` names, created or emptied; at the
 // null device when the variable is unset or empty, or its file is a symbolic
 // link, cannot be opened or is one of `guarded`. A descriptor that cannot be
-// duplicated stays the library's and the program's both. Called once.
-void divertStandardStreams(const char* debugVariable, std::span<const GuardedFile> guarded);
+// duplicated stays the library's and the program's both. With errorOnly,
+// standard output is left as it is. Called once.
+void divertStandardStreams(const char* debugVariable, std::span<const GuardedFile> guarded,
+                           DivertedStreams diverted);
 
 }  // namespace checking::detail::platform

@@ -52,9 +52,12 @@ bool writeStandard(StandardStream stream, std::string_view bytes) {
          linux_io::writeAll(descriptor, bytes, linux_io::WhenFull::wait);
 }
 
-void divertStandardStreams(const char* debugVariable, std::span<const GuardedFile> guarded) {
-  linux_standard_streams::libraryOutput =
-      linux_standard_streams::keptApart(linux_io::standardOutput);
+void divertStandardStreams(const char* debugVariable, std::span<const GuardedFile> guarded,
+                           DivertedStreams diverted) {
+  if (diverted == DivertedStreams::outputAndError) {
+    linux_standard_streams::libraryOutput =
+        linux_standard_streams::keptApart(linux_io::standardOutput);
+  }
   linux_standard_streams::libraryError = linux_standard_streams::keptApart(linux_io::standardError);
   const int destination = linux_standard_streams::debugDestination(debugVariable, guarded);
   if (destination < 0) return;

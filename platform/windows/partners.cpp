@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "checking/detail/win32.h"
+#include "platform/windows/handles.h"
+#include "platform/windows/wide_names.h"
 
 namespace checking::detail::platform {
 
@@ -22,6 +24,24 @@ PartnerWrite writePartner(FileHandle file, const std::uint8_t* bytes, std::size_
   const DWORD error = ::GetLastError();
   if (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE) return {WriteOutcome::gone, 0};
   return {WriteOutcome::failed, 0};
+}
+
+FileHandle standardOutputPartner() {
+  return reinterpret_cast<FileHandle>(::GetStdHandle(STD_OUTPUT_HANDLE));
+}
+
+// A named pipe's client end, or any file there to be written.
+OpenedFile openPartnerForWriting(const char* path) {
+  windows_names::WidePath widePath;
+  if (!windows_names::win32PathOf(path, widePath)) return {noFile, OpenFailure::refused, {}};
+  const HANDLE handle = ::CreateFileW(widePath.data(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = ::GetLastError();
+    const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    return {noFile, missing ? OpenFailure::missing : OpenFailure::refused, {}};
+  }
+  return {reinterpret_cast<FileHandle>(handle), OpenFailure::none, windows_io::identityOf(handle)};
 }
 
 // Windows has no wait for room in a pipe: the time slice is given up, and

@@ -127,9 +127,11 @@ bool writeStandard(StandardStream stream, std::string_view bytes) {
 
 // The destination stays open for the rest of the process: it is the
 // process's standard output and standard error from then on.
-void divertStandardStreams(const char* debugVariable, std::span<const GuardedFile> guarded) {
+void divertStandardStreams(const char* debugVariable, std::span<const GuardedFile> guarded,
+                           DivertedStreams diverted) {
   windows_standard_handles::flushProgramStreams();
-  windows_standard_handles::keepApart(windows_standard_handles::libraryOutput);
+  if (diverted == DivertedStreams::outputAndError)
+    windows_standard_handles::keepApart(windows_standard_handles::libraryOutput);
   windows_standard_handles::keepApart(windows_standard_handles::libraryError);
   const HANDLE destination = windows_standard_handles::debugDestination(debugVariable, guarded);
   if (!windows_standard_handles::isHandle(destination)) return;

@@ -18,6 +18,10 @@ enum class SetterChannels {
   // The library keeps standard output and standard error on descriptors of
   // its own; the setter's go to the file debugFileVariable names, or nowhere.
   debugFile,
+  // Standard output stays the process's: a running program's pipe (an
+  // interactor's, toward the contestant). Standard error is the library's,
+  // and the setter's goes to the debug file, or nowhere.
+  errorToDebugFile,
 };
 
 // Chosen by the protocol when it reads its command line; the kind's start-up
