@@ -13,13 +13,17 @@ constexpr std::uint8_t exitCheckFailed = 6;
 
 std::uint8_t exitStatusOf(const Verdict& verdict) {
   if (verdict.checkFailed()) return exitCheckFailed;
-  if (verdict.accepted() || verdict.score.full()) return exitAccepted;
+  if (ejudgeAccepts(verdict)) return exitAccepted;
   // Partial credit and a lower score, which ejudge's checkers cannot report,
   // count as wrong.
   return verdict.code == verdictWrongFormat ? exitPresentationError : exitWrongAnswer;
 }
 
 }  // namespace detail::ejudge_outcome
+
+bool detail::ejudgeAccepts(const Verdict& verdict) {
+  return verdict.accepted() || verdict.score.full();
+}
 
 std::uint8_t detail::reportEjudgeVerdict(const Verdict& decided) {
   const Verdict verdict = withoutAbsoluteScore(decided);
