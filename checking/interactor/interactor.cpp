@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <iostream>
 
 #include "checking/check_files.h"
 #include "checking/interactor/exchange.h"
