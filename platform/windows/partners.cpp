@@ -13,7 +13,8 @@ namespace checking::detail::platform {
 // A pipe in its ordinary (blocking) mode waits inside WriteFile; one set to
 // PIPE_NOWAIT takes nothing, and says so with a count of 0. A pipe whose
 // reader has closed it refuses the write with ERROR_NO_DATA or
-// ERROR_BROKEN_PIPE.
+// ERROR_BROKEN_PIPE; under Wine, a Linux pipe's EPIPE comes as
+// ERROR_PIPE_NOT_CONNECTED.
 PartnerWrite writePartner(FileHandle file, const std::uint8_t* bytes, std::size_t size) {
   const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(size, MAXDWORD));
   DWORD written = 0;
@@ -22,7 +23,8 @@ PartnerWrite writePartner(FileHandle file, const std::uint8_t* bytes, std::size_
     return {WriteOutcome::written, written};
   }
   const DWORD error = ::GetLastError();
-  if (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE) return {WriteOutcome::gone, 0};
+  if (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE || error == ERROR_PIPE_NOT_CONNECTED)
+    return {WriteOutcome::gone, 0};
   return {WriteOutcome::failed, 0};
 }
 
