@@ -15,8 +15,10 @@
 namespace checking {
 namespace detail::interactor_ejudge {
 
+// A fourth parameter, as the checker's info file, is neither read nor
+// written: the problem's settings decide which of ejudge's files come.
 constexpr CommandLineLayout layout{
-    .usage = " <input file> <output file> [<answer file>]", .least = 2, .most = 3};
+    .usage = " <input file> <output file> [<answer file> [<info file>]]", .least = 2, .most = 4};
 constexpr std::string_view acceptedLine = "ok";
 
 const char* outputFile = "";
