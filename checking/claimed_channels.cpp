@@ -15,13 +15,15 @@ void chooseSetterChannels(SetterChannels channels) { detail::claimed_channels::c
 void detail::claimStandardChannels(std::span<const platform::GuardedFile> programFiles) {
   switch (claimed_channels::chosen) {
     case SetterChannels::asStarted:
-      break;
+      return;
     case SetterChannels::debugFile:
-      platform::divertStandardStreams(debugFileVariable, programFiles);
-      break;
+      platform::divertStandardStreams(debugFileVariable, programFiles,
+                                      platform::DivertedStreams::outputAndError);
+      return;
     case SetterChannels::errorToDebugFile:
-      platform::divertStandardError(debugFileVariable, programFiles);
-      break;
+      platform::divertStandardStreams(debugFileVariable, programFiles,
+                                      platform::DivertedStreams::errorOnly);
+      return;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 #include "checking/cp866.h"
 #include "checking/finish_check.h"
@@ -53,6 +54,7 @@ void PartnerWriter::writeLineEnd() {
 }
 
 bool PartnerWriter::flush() {
+  if (companion_ != nullptr) static_cast<void>(std::fflush(companion_));
   send(buffer_.data(), filled_);
   filled_ = 0;
   return !gone_;

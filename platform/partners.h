@@ -26,6 +26,13 @@ struct PartnerWrite {
 // One write of up to `size` bytes; an interrupted one is resumed.
 PartnerWrite writePartner(FileHandle file, const std::uint8_t* bytes, std::size_t size);
 
+// The process's standard output, as a partner's pipe is written.
+FileHandle standardOutputPartner();
+
+// Opens a FIFO or a named pipe toward a partner for writing, waiting until
+// the partner opens its end for reading.
+OpenedFile openPartnerForWriting(const char* path);
+
 // Waits, without limit, until the pipe has room or its reader has gone;
 // false when the wait itself fails.
 bool waitUntilWritable(FileHandle file);

@@ -12,6 +12,11 @@ namespace checking::detail::platform {
 
 enum class StandardStream { output, error };
 
+// Which standard streams divertStandardStreams keeps apart: both, or
+// standard error alone, where standard output is a running program's pipe
+// (an interactor's, toward the contestant).
+enum class DivertedStreams { outputAndError, errorOnly };
+
 // Writes all of `bytes`; false when the stream took less.
 [[nodiscard]] bool writeStandard(StandardStream stream, std::string_view bytes);
 
@@ -26,12 +31,11 @@ OpenedFile openStandardInput();
 // environment variable `debugVariable` names, created or emptied; at the
 // null device when the variable is unset or empty, or its file is a symbolic
 // link, cannot be opened or is one of `guarded`. A descriptor that cannot be
-// duplicated stays the library's and the program's both. Called once.
-void divertStandardStreams(const char* debugVariable, std::span<const GuardedFile> guarded);
-
-// As divertStandardStreams for standard error alone: standard output stays
-// the process's and the library's both, written as bytes (never a text
-// mode's line ends), as a test a generator writes is.
-void divertStandardError(const char* debugVariable, std::span<const GuardedFile> guarded);
+// duplicated stays the library's and the program's both. With errorOnly,
+// standard output is left as it is, and written as bytes (never a text
+// mode's line ends): a running program's pipe, a generator's test. Called
+// once.
+void divertStandardStreams(const char* debugVariable, std::span<const GuardedFile> guarded,
+                           DivertedStreams diverted);
 
 }  // namespace checking::detail::platform

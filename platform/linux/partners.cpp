@@ -2,6 +2,7 @@
 
 #include "platform/partners.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,6 +21,20 @@ PartnerWrite writePartner(FileHandle file, const std::uint8_t* bytes, std::size_
     if (written < 0 && errno == EPIPE) return {WriteOutcome::gone, 0};
     return {WriteOutcome::failed, 0};
   }
+}
+
+FileHandle standardOutputPartner() { return linux_io::standardOutput; }
+
+// Blocking, unlike a written file's open: the partner's open of the other
+// end is what it waits for.
+OpenedFile openPartnerForWriting(const char* path) {
+  const int descriptor = linux_io::retryingInterrupted(
+      [path] { return ::open(path, O_WRONLY | O_CLOEXEC | O_NOCTTY); });
+  if (descriptor < 0) {
+    const bool missing = errno == ENOENT || errno == ENOTDIR;
+    return {noFile, missing ? OpenFailure::missing : OpenFailure::refused, {}};
+  }
+  return {descriptor, OpenFailure::none, linux_io::identityOf(descriptor)};
 }
 
 bool waitUntilWritable(FileHandle file) { return linux_io::waitWritable(static_cast<int>(file)); }

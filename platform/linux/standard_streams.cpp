@@ -39,18 +39,6 @@ void pointAt(int destination, int standardDescriptor, int kept) {
   if (kept != standardDescriptor) ::dup2(destination, standardDescriptor);
 }
 
-enum class Diverted { both, error };
-
-void divert(const char* debugVariable, std::span<const GuardedFile> guarded, Diverted diverted) {
-  if (diverted == Diverted::both) libraryOutput = keptApart(linux_io::standardOutput);
-  libraryError = keptApart(linux_io::standardError);
-  const int destination = debugDestination(debugVariable, guarded);
-  if (destination < 0) return;
-  pointAt(destination, linux_io::standardOutput, libraryOutput);
-  pointAt(destination, linux_io::standardError, libraryError);
-  ::close(destination);
-}
-
 }  // namespace linux_standard_streams
 
 bool writeStandard(StandardStream stream, std::string_view bytes) {
@@ -64,12 +52,20 @@ bool writeStandard(StandardStream stream, std::string_view bytes) {
          linux_io::writeAll(descriptor, bytes, linux_io::WhenFull::wait);
 }
 
-void divertStandardStreams(const char* debugVariable, std::span<const GuardedFile> guarded) {
-  linux_standard_streams::divert(debugVariable, guarded, linux_standard_streams::Diverted::both);
-}
-
-void divertStandardError(const char* debugVariable, std::span<const GuardedFile> guarded) {
-  linux_standard_streams::divert(debugVariable, guarded, linux_standard_streams::Diverted::error);
+void divertStandardStreams(const char* debugVariable, std::span<const GuardedFile> guarded,
+                           DivertedStreams diverted) {
+  if (diverted == DivertedStreams::outputAndError) {
+    linux_standard_streams::libraryOutput =
+        linux_standard_streams::keptApart(linux_io::standardOutput);
+  }
+  linux_standard_streams::libraryError = linux_standard_streams::keptApart(linux_io::standardError);
+  const int destination = linux_standard_streams::debugDestination(debugVariable, guarded);
+  if (destination < 0) return;
+  linux_standard_streams::pointAt(destination, linux_io::standardOutput,
+                                  linux_standard_streams::libraryOutput);
+  linux_standard_streams::pointAt(destination, linux_io::standardError,
+                                  linux_standard_streams::libraryError);
+  ::close(destination);
 }
 
 OpenedFile openStandardInput() {

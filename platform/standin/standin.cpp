@@ -153,8 +153,7 @@ bool writeStandard(StandardStream stream, std::string_view bytes) {
 
 // The world's standard streams are the library's already; the test
 // program's own are its runner's, and stay so.
-void divertStandardStreams(const char*, std::span<const GuardedFile>) {}
-void divertStandardError(const char*, std::span<const GuardedFile>) {}
+void divertStandardStreams(const char*, std::span<const GuardedFile>, DivertedStreams) {}
 
 void soundTone(unsigned /*frequencyHz*/, unsigned /*milliseconds*/) { world().console += "<tone>"; }
 

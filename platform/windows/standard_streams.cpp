@@ -117,25 +117,6 @@ void pointAt(HANDLE destination, const LibraryStream& stream) {
   ::SetStdHandle(stream.standard, destination);
 }
 
-enum class Diverted { both, error };
-
-// The destination stays open for the rest of the process: it is the
-// process's standard error, and standard output with it, from then on.
-void divert(const char* debugVariable, std::span<const GuardedFile> guarded, Diverted diverted) {
-  flushProgramStreams();
-  if (diverted == Diverted::error) {
-    // The program's own standard output is the test: LF stays LF.
-    ::_setmode(runtimeOutput, _O_BINARY);
-  } else {
-    keepApart(libraryOutput);
-  }
-  keepApart(libraryError);
-  const HANDLE destination = debugDestination(debugVariable, guarded);
-  if (!isHandle(destination)) return;
-  pointAt(destination, libraryOutput);
-  pointAt(destination, libraryError);
-}
-
 }  // namespace windows_standard_handles
 
 bool writeStandard(StandardStream stream, std::string_view bytes) {
@@ -144,14 +125,23 @@ bool writeStandard(StandardStream stream, std::string_view bytes) {
   return windows_standard_handles::isHandle(handle) && windows_io::writeAll(handle, bytes);
 }
 
-void divertStandardStreams(const char* debugVariable, std::span<const GuardedFile> guarded) {
-  windows_standard_handles::divert(debugVariable, guarded,
-                                   windows_standard_handles::Diverted::both);
-}
-
-void divertStandardError(const char* debugVariable, std::span<const GuardedFile> guarded) {
-  windows_standard_handles::divert(debugVariable, guarded,
-                                   windows_standard_handles::Diverted::error);
+// The destination stays open for the rest of the process: it is the
+// process's standard output and standard error from then on.
+void divertStandardStreams(const char* debugVariable, std::span<const GuardedFile> guarded,
+                           DivertedStreams diverted) {
+  windows_standard_handles::flushProgramStreams();
+  if (diverted == DivertedStreams::outputAndError) {
+    windows_standard_handles::keepApart(windows_standard_handles::libraryOutput);
+  } else {
+    // The program's own standard output is a partner's pipe or a test: LF
+    // stays LF.
+    ::_setmode(windows_standard_handles::runtimeOutput, _O_BINARY);
+  }
+  windows_standard_handles::keepApart(windows_standard_handles::libraryError);
+  const HANDLE destination = windows_standard_handles::debugDestination(debugVariable, guarded);
+  if (!windows_standard_handles::isHandle(destination)) return;
+  windows_standard_handles::pointAt(destination, windows_standard_handles::libraryOutput);
+  windows_standard_handles::pointAt(destination, windows_standard_handles::libraryError);
 }
 
 OpenedFile openStandardInput() {

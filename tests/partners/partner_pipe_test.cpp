@@ -129,6 +129,25 @@ TEST_F(PartnerPipeTest, APartnerThatHasGoneIsAnEventNotASignal) {
   EXPECT_TRUE(writer.partnerGone());
 }
 
+TEST_F(PartnerPipeTest, ACStreamsBufferedTextGoesOutFirstAtEveryFlush) {
+  Pipe toPartner;
+  std::FILE* companion = ::fdopen(::dup(toPartner.write()), "w");
+  ASSERT_NE(companion, nullptr);
+  ASSERT_EQ(std::setvbuf(companion, nullptr, _IOFBF, BUFSIZ), 0);
+  checking::PartnerWriter writer;
+  writer.attach(toPartner.write(), "partner");
+  writer.flushesFirst(companion);
+  ASSERT_GE(std::fputs("printf ", companion), 0);
+  writer.writeToken("writer");
+  writer.writeLineEnd();
+  EXPECT_TRUE(writer.flush());
+  std::array<char, 32> taken{};
+  const ssize_t count = ::read(toPartner.read(), taken.data(), taken.size());
+  ASSERT_GT(count, 0);
+  EXPECT_EQ(std::string(taken.data(), static_cast<std::size_t>(count)), "printf writer\n");
+  static_cast<void>(std::fclose(companion));
+}
+
 }  // namespace
 
 // The library's protocol fails a program that returns from main before

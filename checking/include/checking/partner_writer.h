@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 #include "checking/bounded_text.h"
@@ -35,6 +36,11 @@ class PartnerWriter {
   bool flush();
   bool partnerGone() const { return gone_; }
 
+  // A C stream toward the same program (an interactor's stdout), whose
+  // buffered text goes out first at every flush: a setter's printf reaches
+  // the program before its answer is read.
+  void flushesFirst(std::FILE* stream) { companion_ = stream; }
+
  private:
   static constexpr std::intptr_t noFile = -1;
 
@@ -48,6 +54,7 @@ class PartnerWriter {
   BoundedText name_;
   bool lineStarted_ = false;
   bool gone_ = false;
+  std::FILE* companion_ = nullptr;
 };
 
 }  // namespace checking

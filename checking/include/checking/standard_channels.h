@@ -18,9 +18,10 @@ enum class SetterChannels {
   // The library keeps standard output and standard error on descriptors of
   // its own; the setter's go to the file debugFileVariable names, or nowhere.
   debugFile,
-  // Standard output is the setter's and the library's both, one stream (a
-  // generator's test); the library keeps standard error on a descriptor of
-  // its own, and the setter's goes to the debug file, or nowhere.
+  // Standard output stays the process's, the setter's and the library's
+  // both: a running program's pipe (an interactor's, toward the contestant)
+  // or the test a generator writes. Standard error is the library's, and
+  // the setter's goes to the debug file, or nowhere.
   errorToDebugFile,
 };
 

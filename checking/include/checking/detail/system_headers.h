@@ -30,6 +30,7 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <initializer_list>
@@ -60,12 +61,17 @@
 #include <fcntl.h>
 #include <io.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 #include <iostream>
 
 #include "checking/detail/win32.h"
+#endif
+
+// Only an interactor's program has std::cout's buffer taken by the library:
+// <iostream>'s start-up work is no other program's cost.
+#if defined(CHECKING_INTERACTOR_STREAMS)
+#include <iostream>
 #endif
 
 #if defined(CHECKING_BLANK_SCAN_SSE2)
