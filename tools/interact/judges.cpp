@@ -161,12 +161,12 @@ Report judgeIcpc(const Request& request, const WorkFolder& work, ExchangeTail& e
   const std::string answer =
       domjudge ? std::filesystem::absolute(request.answer).string() : request.answer;
   const Descriptor discarded = nullDevice();
-  const SessionEnd end =
-      runSession(planFor(request,
-                         withArguments(request.interactor,
-                                       {input, answer, domjudge ? feedback : feedback + "/"}),
-                         discarded.get(), domjudge ? domjudgeWallFactor : 1),
-                 exchange);
+  const SessionEnd end = runSession(
+      planFor(
+          request,
+          withArguments(request.interactor, {input, answer, domjudge ? feedback : feedback + "/"}),
+          discarded.get(), domjudge ? domjudgeWallFactor : 1),
+      exchange);
   Report report;
   if (end.interactorEndedFirst && end.interactor.exitedWith(icpcWrongAnswer)) {
     report.verdict = icpc_words::wrongAnswer;
@@ -310,9 +310,9 @@ Report judgeEjudge(const Request& request, const WorkFolder& work, ExchangeTail&
     channels.input = nothing.get();
     channels.output = checkerLog.get();
     channels.error = checkerLog.get();
-    const ProcessEnd checker = runToEnd(
-        withArguments(request.checker, {request.input, output, request.answer}), channels,
-        request.timeLimit);
+    const ProcessEnd checker =
+        runToEnd(withArguments(request.checker, {request.input, output, request.answer}), channels,
+                 request.timeLimit);
     report.verdict = ejudgeCheckerVerdict(checker);
     report.details.push_back("checker: " + checker.describe());
     addFile(report, "the checker's log", checkerLogPath);

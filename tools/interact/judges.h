@@ -21,7 +21,7 @@ struct Request {
   std::string answer;
   std::vector<std::string> interactor;  // the judge's arguments come after these words
   std::vector<std::string> contestant;
-  std::vector<std::string> checker;     // ejudge's, run when the interactor exits with 0
+  std::vector<std::string> checker;  // ejudge's, run when the interactor exits with 0
   std::chrono::milliseconds timeLimit{};
   std::size_t exchangeLines = 0;
 };

@@ -60,8 +60,8 @@ std::optional<interact::Request> requestOf(const std::vector<std::string_view>& 
   std::size_t at = 0;
   for (; at < words.size() && words[at] != "--"; ++at) {
     const std::string_view word = words[at];
-    const bool valued = word == "--judge" || word == "--checker" || word == "--time-limit" ||
-                        word == "--exchange";
+    const bool valued =
+        word == "--judge" || word == "--checker" || word == "--time-limit" || word == "--exchange";
     if (!valued) {
       files.emplace_back(word);
       continue;

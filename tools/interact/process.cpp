@@ -1,11 +1,10 @@
 #include "tools/interact/process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <poll.h>
 
 #include <cerrno>
 #include <cstring>
@@ -41,8 +40,8 @@ constexpr int pollMilliseconds = 5;
   if (!channels.outputPath.empty()) {
     output = open(channels.outputPath.c_str(), O_WRONLY);
   }
-  if (input < 0 || output < 0 || dup2(input, STDIN_FILENO) < 0 ||
-      dup2(output, STDOUT_FILENO) < 0 || dup2(channels.error, STDERR_FILENO) < 0) {
+  if (input < 0 || output < 0 || dup2(input, STDIN_FILENO) < 0 || dup2(output, STDOUT_FILENO) < 0 ||
+      dup2(channels.error, STDERR_FILENO) < 0) {
     _exit(notStarted);
   }
   execvp(argv[0], argv);
@@ -56,8 +55,8 @@ std::string ProcessEnd::describe() const {
     case Kind::exited:
       return "exit status " + std::to_string(value);
     case Kind::signalled:
-      return std::string("killed by signal ") + std::to_string(value) + " (" +
-             strsignal(value) + ")";
+      return std::string("killed by signal ") + std::to_string(value) + " (" + strsignal(value) +
+             ")";
     case Kind::timedOut:
       break;
   }

@@ -64,8 +64,7 @@ void pollOnce(Relays* relays) {
     poll(nullptr, 0, tickMilliseconds);
     return;
   }
-  std::array<Relay*, 2> both = {&relays->contestantToInteractor,
-                                &relays->interactorToContestant};
+  std::array<Relay*, 2> both = {&relays->contestantToInteractor, &relays->interactorToContestant};
   std::array<pollfd, 4> entries = {both[0]->sourceEntry(), both[0]->destinationEntry(),
                                    both[1]->sourceEntry(), both[1]->destinationEntry()};
   if (poll(entries.data(), entries.size(), tickMilliseconds) <= 0) {

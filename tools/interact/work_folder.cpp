@@ -1,6 +1,5 @@
 #include "tools/interact/work_folder.h"
 
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -12,8 +11,9 @@ namespace interact {
 
 WorkFolder::WorkFolder() {
   const char* const temporary = std::getenv("TMPDIR");
-  std::string pattern = std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") +
-                        "/checking-interact.XXXXXX";
+  std::string pattern =
+      std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") +
+      "/checking-interact.XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) {
     throw std::runtime_error(pattern + ": " + std::strerror(errno));
   }
