@@ -301,13 +301,13 @@ constexpr const char* shortLimit = "2";
 
 class Precedence : public testing::TestWithParam<PrecedenceCase> {
  protected:
-  // A script of the case's own, in a folder of the test's.
-  std::string scriptFile(const std::string& name, const std::string& script) {
+  // The checker script of the case's own, in a folder of the test's.
+  std::string checkerFile(const std::string& script) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                          ("interaction-checker-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     folder_ = folder;
-    const std::filesystem::path file = folder / name;
+    const std::filesystem::path file = folder / "checker";
     std::ofstream(file) << "#!/bin/sh\n" << script << "\n";
     std::filesystem::permissions(file, std::filesystem::perms::owner_all);
     return file.string();
@@ -326,16 +326,10 @@ TEST_P(Precedence, GivesTheJudgesVerdict) {
   const PrecedenceCase& given = GetParam();
   std::vector<std::string> arguments = {"--judge", given.judge, "--time-limit", shortLimit};
   if (!given.checker.empty()) {
-    arguments.insert(arguments.end(), {"--checker", scriptFile("checker", given.checker)});
+    arguments.insert(arguments.end(), {"--checker", checkerFile(given.checker)});
   }
-  const std::vector<std::string> interactor = {"sh", "-c", given.interactor, "interactor"};
-  // DOMjudge's interactor gets no words of its own: the script is a file.
-  arguments.insert(arguments.end(), {gameFile("1.in"), gameFile("1.ans"), "--"});
-  if (given.judge == "domjudge") {
-    arguments.push_back(scriptFile("interactor", given.interactor));
-  } else {
-    arguments.insert(arguments.end(), interactor.begin(), interactor.end());
-  }
+  arguments.insert(arguments.end(), {gameFile("1.in"), gameFile("1.ans"), "--", "sh", "-c",
+                                     given.interactor, "interactor"});
   arguments.insert(arguments.end(), {"--", "sh", "-c", given.contestant});
   const RunnerResult result = runRunner(arguments);
   EXPECT_EQ(result.status, 0) << result.output;
@@ -356,7 +350,6 @@ TEST(RunnerCommandLine, RefusesWhatNoJudgeRuns) {
       {"--judge", "icpc", "a", "b", "--", "--", "true"},
       {"--judge", "icpc", "a", "b", "--", "true", "--"},
       {"--judge", "icpc", "--time-limit", "0", "a", "b", "--", "true", "--", "true"},
-      {"--judge", "domjudge", "a", "b", "--", "interactor", "argument", "--", "true"},
   };
   for (const std::vector<std::string>& arguments : refused) {
     const RunnerResult result = runRunner(arguments);

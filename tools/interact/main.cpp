@@ -91,10 +91,6 @@ std::optional<interact::Request> requestOf(const std::vector<std::string_view>& 
   if (!judge || files.size() != 2 || request.interactor.empty() || request.contestant.empty()) {
     return std::nullopt;
   }
-  // DOMjudge calls its interactor with the three paths alone.
-  if (*judge == interact::Judge::domjudge && request.interactor.size() != 1) {
-    return std::nullopt;
-  }
   request.judge = *judge;
   request.input = files[0];
   request.answer = files[1];
