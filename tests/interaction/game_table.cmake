@@ -9,7 +9,8 @@
 # The programs may be generator expressions. Every judge's expectations are
 # the same whatever interactor speaks the protocol: the stand-in's, the
 # library's, its one-file build's, or a Windows build's under Wine.
-set(interaction_game_judges icpc domjudge cms ejudge dmoj classic)
+# classicresult is the classic protocol with a result file.
+set(interaction_game_judges icpc domjudge cms ejudge dmoj classic classicresult)
 function(interaction_game_table name)
   cmake_parse_arguments(PARSE_ARGV 1 table ""
                         "TESTS;ICPC;CMS;EJUDGE;DMOJ;CLASSIC;EJUDGE_CHECKER;EMULATOR" "")

@@ -85,8 +85,24 @@ std::string gameFile(const std::string& name) {
   return std::filesystem::relative(std::filesystem::path(GAME_DIR) / name).string();
 }
 
+// The tests' name of the classic protocol with a result file, as a judge of
+// its own.
+const std::string classicWithResultFile = "classicresult";
+
 // The interactor's protocol for each judge: DOMjudge speaks ICPC's.
-std::string protocolOf(const std::string& judge) { return judge == "domjudge" ? "icpc" : judge; }
+std::string protocolOf(const std::string& judge) {
+  if (judge == classicWithResultFile) {
+    return "classic";
+  }
+  return judge == "domjudge" ? "icpc" : judge;
+}
+
+std::vector<std::string> judgeWords(const std::string& judge) {
+  if (judge == classicWithResultFile) {
+    return {"--judge", "classic", "--result-file"};
+  }
+  return {"--judge", judge};
+}
 
 std::vector<std::string> gameInteractor(const std::string& judge) {
   const std::string protocol = protocolOf(judge);
@@ -104,7 +120,7 @@ std::vector<std::string> gameInteractor(const std::string& judge) {
 }
 
 std::vector<std::string> judgeOptions(const std::string& judge, const std::string& timeLimit) {
-  std::vector<std::string> options = {"--judge", judge};
+  std::vector<std::string> options = judgeWords(judge);
   if (judge == "ejudge") {
     options.insert(options.end(),
                    {"--checker", environmentOr("CRATERS_EJUDGE_CHECKER", STANDIN_EJUDGE_CHECKER)});
@@ -145,8 +161,15 @@ struct GameRow {
   std::array<std::string, 6> verdicts;
 };
 
-constexpr std::array<const char*, 6> gameJudges = {"icpc",   "domjudge", "cms",
-                                                   "ejudge", "dmoj",     "classic"};
+// Each judge and its column; a result file changes no classic verdict.
+struct GameJudge {
+  std::string judge;
+  std::size_t column;
+};
+
+const std::vector<GameJudge> gameJudges = {
+    {"icpc", 0},    {"domjudge", 1},           {"cms", 2}, {"ejudge", 3}, {"dmoj", 4},
+    {"classic", 5}, {classicWithResultFile, 5}};
 
 // An end of the contestant's output before its answer is a wrong format
 // where the judge has one (ejudge, classic) and a wrong answer elsewhere. A
@@ -171,9 +194,9 @@ const std::vector<GameRow> gameRows = {
 
 std::vector<GameCase> gameCases() {
   std::vector<GameCase> cases;
-  for (std::size_t judge = 0; judge < gameJudges.size(); ++judge) {
+  for (const GameJudge& judge : gameJudges) {
     for (const GameRow& row : gameRows) {
-      cases.push_back({gameJudges[judge], row.contestant, row.verdicts[judge]});
+      cases.push_back({judge.judge, row.contestant, row.verdicts[judge.column]});
     }
   }
   return cases;
@@ -294,6 +317,14 @@ const std::vector<PrecedenceCase> precedenceCases = {
     {"failure_beats_crash", "classic", afterContestant + "exit 5", crash, "failure of the check"},
     {"crash_after_accepted", "classic", afterContestant + "exit 0", crash, "run error"},
     {"time_limit_after_wrong_answer", "classic", "exit 1", sleeper, "time limit exceeded"},
+    // classic, with a result file
+    {"result_file_names_the_verdict", classicWithResultFile,
+     "[ $# -eq 3 ] && printf '.Result Number = 2\\r\\n' > \"$3\"", "true", "wrong output format"},
+    {"no_result_file_is_failure", classicWithResultFile, "exit 0", "true", "failure of the check"},
+    {"five_is_failure_whatever_the_file", classicWithResultFile,
+     "printf '.Result Number = 0\\r\\n' > \"$3\"; exit 5", "true", "failure of the check"},
+    {"crash_after_accepted", classicWithResultFile,
+     afterContestant + "printf '.Result Number = 0\\r\\n' > \"$3\"", crash, "run error"},
 };
 
 // A short limit, for the cases where something waits for it.
@@ -324,7 +355,8 @@ class Precedence : public testing::TestWithParam<PrecedenceCase> {
 
 TEST_P(Precedence, GivesTheJudgesVerdict) {
   const PrecedenceCase& given = GetParam();
-  std::vector<std::string> arguments = {"--judge", given.judge, "--time-limit", shortLimit};
+  std::vector<std::string> arguments = judgeWords(given.judge);
+  arguments.insert(arguments.end(), {"--time-limit", shortLimit});
   if (!given.checker.empty()) {
     arguments.insert(arguments.end(), {"--checker", checkerFile(given.checker)});
   }
@@ -350,6 +382,7 @@ TEST(RunnerCommandLine, RefusesWhatNoJudgeRuns) {
       {"--judge", "icpc", "a", "b", "--", "--", "true"},
       {"--judge", "icpc", "a", "b", "--", "true", "--"},
       {"--judge", "icpc", "--time-limit", "0", "a", "b", "--", "true", "--", "true"},
+      {"--judge", "icpc", "--result-file", "a", "b", "--", "true", "--", "true"},
   };
   for (const std::vector<std::string>& arguments : refused) {
     const RunnerResult result = runRunner(arguments);

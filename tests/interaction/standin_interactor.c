@@ -30,8 +30,9 @@ static const char* const messages[] = {"the number is found", "wrong answer", "w
 
 static FILE* from_contestant;
 static FILE* to_contestant;
-#if defined(STANDIN_ICPC) || defined(STANDIN_EJUDGE)
-static const char* feedback; /* ICPC's folder, or ejudge's output file */
+#if defined(STANDIN_ICPC) || defined(STANDIN_EJUDGE) || defined(STANDIN_CLASSIC)
+/* ICPC's folder, ejudge's output file, or the classic result file if any */
+static const char* feedback;
 #endif
 
 static void finish(enum verdict verdict, long long answer) {
@@ -54,6 +55,19 @@ static void finish(enum verdict verdict, long long answer) {
   if (output != NULL) {
     fprintf(output, "%lld\n", answer);
     fclose(output);
+  }
+  fprintf(stderr, "%s\n", messages[verdict]);
+#elif defined(STANDIN_CLASSIC)
+  /* With a result file, the verdict is its number there and the exit 0. */
+  if (feedback != NULL && verdict != failure) {
+    FILE* result = fopen(feedback, "w");
+    if (result == NULL) {
+      exit(statuses[failure]);
+    }
+    fprintf(result, ".Result Number = %d\r\n.Result Description = %s\r\n.Check Comments = \r\n",
+            statuses[verdict], messages[verdict]);
+    fclose(result);
+    exit(0);
   }
   fprintf(stderr, "%s\n", messages[verdict]);
 #else
@@ -132,6 +146,9 @@ int main(int argc, char** argv) {
   if (argc < 3) {
     finish(failure, 0);
   }
+#if defined(STANDIN_CLASSIC)
+  feedback = argc > 3 && argv[3][0] != '\0' ? argv[3] : NULL;
+#endif
 #endif
   from_contestant = stdin;
   to_contestant = stdout;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,8 @@ constexpr int dmojWrongAnswer = 1;
 constexpr int classicAccepted = 0;
 constexpr int classicWrongAnswer = 1;
 constexpr int classicFormat = 2;
+// The result file's first line, before the verdict's number.
+constexpr std::string_view classicResultNumber = ".Result Number =";
 
 // The interactor's own time after the contestant's: enough to see the end
 // of its input and give its verdict.
@@ -350,30 +353,59 @@ Report judgeDmoj(const Request& request, const WorkFolder& work, ExchangeTail& e
   return report;
 }
 
+// The classic verdict's number: the exit status, or, with a result file,
+// the number the file names after an exit with 0. None for a failure of the
+// check.
+std::optional<int> classicVerdictOf(const ProcessEnd& interactor, const std::string& resultPath) {
+  if (resultPath.empty()) {
+    return interactor.kind == ProcessEnd::Kind::exited ? std::optional<int>(interactor.value)
+                                                       : std::nullopt;
+  }
+  if (!interactor.succeeded()) {
+    return std::nullopt;
+  }
+  const std::string line = firstLine(fileStart(resultPath));
+  if (line.rfind(classicResultNumber, 0) != 0) {
+    return std::nullopt;
+  }
+  const std::string number = trimmed(line.substr(classicResultNumber.size()));
+  int value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (number.empty() || error != std::errc() || end != number.data() + number.size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 Report judgeClassic(const Request& request, const WorkFolder& work, ExchangeTail& exchange) {
   const std::string consolePath = work.path("console");
   const Descriptor console = writtenFile(consolePath);
-  const SessionEnd end = runSession(
-      planFor(request, withArguments(request.interactor, {request.input, request.answer}),
-              console.get()),
-      exchange);
+  const std::string resultPath = request.resultFile ? work.path("result") : "";
+  std::vector<std::string> interactor =
+      withArguments(request.interactor, {request.input, request.answer});
+  if (request.resultFile) {
+    interactor.push_back(resultPath);
+  }
+  const SessionEnd end = runSession(planFor(request, interactor, console.get()), exchange);
   Report report;
-  const ProcessEnd& interactor = end.interactor;
-  if (!interactor.exitedWith(classicAccepted) && !interactor.exitedWith(classicWrongAnswer) &&
-      !interactor.exitedWith(classicFormat)) {
+  const std::optional<int> verdict = classicVerdictOf(end.interactor, resultPath);
+  if (verdict != classicAccepted && verdict != classicWrongAnswer && verdict != classicFormat) {
     report.verdict = classic_words::failure;
   } else if (end.contestant.kind == ProcessEnd::Kind::timedOut) {
     report.verdict = classic_words::timeLimit;
   } else if (!end.contestant.succeeded()) {
     report.verdict = classic_words::runError;
-  } else if (interactor.exitedWith(classicAccepted)) {
+  } else if (verdict == classicAccepted) {
     report.verdict = classic_words::accepted;
   } else {
-    report.verdict = interactor.exitedWith(classicWrongAnswer) ? classic_words::wrongAnswer
-                                                               : classic_words::format;
+    report.verdict =
+        verdict == classicWrongAnswer ? classic_words::wrongAnswer : classic_words::format;
   }
   addEnds(report, end);
   addFile(report, "report", consolePath);
+  if (request.resultFile) {
+    addFile(report, "result file", resultPath);
+  }
   return report;
 }
 

@@ -22,6 +22,7 @@ struct Request {
   std::vector<std::string> interactor;  // the judge's arguments come after these words
   std::vector<std::string> contestant;
   std::vector<std::string> checker;  // ejudge's, run when the interactor exits with 0
+  bool resultFile = false;           // the classic protocol's verdict in a result file
   std::chrono::milliseconds timeLimit{};
   std::size_t exchangeLines = 0;
 };

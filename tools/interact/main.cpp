@@ -26,10 +26,12 @@ constexpr std::size_t defaultExchangeLines = 10;
 
 constexpr std::string_view usage =
     "usage: checking-interact --judge icpc|domjudge|cms|ejudge|dmoj|classic\n"
-    "         [--checker PROGRAM] [--time-limit SECONDS] [--exchange LINES]\n"
+    "         [--checker PROGRAM] [--result-file] [--time-limit SECONDS]\n"
+    "         [--exchange LINES]\n"
     "         <input> <answer> -- <interactor...> -- <solution...>\n"
     "The judge's arguments come after the interactor's words; the checker is\n"
-    "ejudge's, run when the interactor exits with 0.\n";
+    "ejudge's, run when the interactor exits with 0; a result file is the\n"
+    "classic protocol's fourth argument.\n";
 
 std::optional<double> numberOf(std::string_view text) {
   double value = 0;
@@ -60,6 +62,10 @@ std::optional<interact::Request> requestOf(const std::vector<std::string_view>& 
   std::size_t at = 0;
   for (; at < words.size() && words[at] != "--"; ++at) {
     const std::string_view word = words[at];
+    if (word == "--result-file") {
+      request.resultFile = true;
+      continue;
+    }
     const bool valued =
         word == "--judge" || word == "--checker" || word == "--time-limit" || word == "--exchange";
     if (!valued) {
@@ -88,7 +94,8 @@ std::optional<interact::Request> requestOf(const std::vector<std::string_view>& 
   ++at;
   request.interactor = commandAt(words, at, false);
   request.contestant = commandAt(words, at, true);
-  if (!judge || files.size() != 2 || request.interactor.empty() || request.contestant.empty()) {
+  if (!judge || files.size() != 2 || request.interactor.empty() || request.contestant.empty() ||
+      (request.resultFile && *judge != interact::Judge::classic)) {
     return std::nullopt;
   }
   request.judge = *judge;
