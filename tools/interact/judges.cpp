@@ -51,6 +51,8 @@ constexpr int dmojWrongAnswer = 1;
 constexpr int classicAccepted = 0;
 constexpr int classicWrongAnswer = 1;
 constexpr int classicFormat = 2;
+// Partial credit, PC, is 6, and PC<n> 6 + n.
+constexpr int classicPartial = 6;
 // The result file's first line, before the verdict's number.
 constexpr std::string_view classicResultNumber = ".Result Number =";
 
@@ -77,6 +79,7 @@ namespace classic_words {
 constexpr std::string_view accepted = "accepted";
 constexpr std::string_view wrongAnswer = "wrong answer";
 constexpr std::string_view format = "wrong output format";
+constexpr std::string_view partial = "partial credit";
 constexpr std::string_view failure = "failure of the check";
 constexpr std::string_view timeLimit = "time limit exceeded";
 constexpr std::string_view runError = "run error";
@@ -389,7 +392,9 @@ Report judgeClassic(const Request& request, const WorkFolder& work, ExchangeTail
   const SessionEnd end = runSession(planFor(request, interactor, console.get()), exchange);
   Report report;
   const std::optional<int> verdict = classicVerdictOf(end.interactor, resultPath);
-  if (verdict != classicAccepted && verdict != classicWrongAnswer && verdict != classicFormat) {
+  const bool known = verdict == classicAccepted || verdict == classicWrongAnswer ||
+                     verdict == classicFormat || (verdict && *verdict >= classicPartial);
+  if (!known) {
     report.verdict = classic_words::failure;
   } else if (end.contestant.kind == ProcessEnd::Kind::timedOut) {
     report.verdict = classic_words::timeLimit;
@@ -397,6 +402,11 @@ Report judgeClassic(const Request& request, const WorkFolder& work, ExchangeTail
     report.verdict = classic_words::runError;
   } else if (verdict == classicAccepted) {
     report.verdict = classic_words::accepted;
+  } else if (*verdict >= classicPartial) {
+    report.verdict = classic_words::partial;
+    if (*verdict > classicPartial) {
+      report.verdict += " " + std::to_string(*verdict - classicPartial);
+    }
   } else {
     report.verdict =
         verdict == classicWrongAnswer ? classic_words::wrongAnswer : classic_words::format;
