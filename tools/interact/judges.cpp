@@ -62,28 +62,39 @@ constexpr int interactorGraceFactor = 2;
 // DOMjudge doubles a contestant's wall limit in an interactive problem.
 constexpr int domjudgeWallFactor = 2;
 
-// The judge's verdicts, as the judge shows them.
-namespace icpc_words {
+// The judges' verdicts, as they show them: ICPC's and the classic
+// protocol's share their words for the contestant's faults.
+namespace words {
 constexpr std::string_view accepted = "accepted";
 constexpr std::string_view wrongAnswer = "wrong answer";
 constexpr std::string_view timeLimit = "time limit exceeded";
 constexpr std::string_view runError = "run error";
 constexpr std::string_view judgeError = "judge error";
 constexpr std::string_view compareError = "compare error";
-}  // namespace icpc_words
-
-constexpr std::string_view cmsFailed = "evaluation failed";
-constexpr std::string_view cmsOutcome = "outcome ";
-
-namespace classic_words {
-constexpr std::string_view accepted = "accepted";
-constexpr std::string_view wrongAnswer = "wrong answer";
 constexpr std::string_view format = "wrong output format";
 constexpr std::string_view partial = "partial credit";
 constexpr std::string_view failure = "failure of the check";
-constexpr std::string_view timeLimit = "time limit exceeded";
-constexpr std::string_view runError = "run error";
-}  // namespace classic_words
+constexpr std::string_view cmsFailed = "evaluation failed";
+constexpr std::string_view cmsOutcome = "outcome ";
+}  // namespace words
+
+namespace ejudge_words {
+constexpr std::string_view ok = "OK";
+constexpr std::string_view wrongAnswer = "WA";
+constexpr std::string_view format = "PE";
+constexpr std::string_view checkFailed = "CF";
+constexpr std::string_view runError = "RT";
+constexpr std::string_view timeLimit = "TL";
+}  // namespace ejudge_words
+
+namespace dmoj_words {
+constexpr std::string_view accepted = "AC";
+constexpr std::string_view wrongAnswer = "WA";
+constexpr std::string_view timeLimit = "TLE";
+constexpr std::string_view runError = "RTE";
+constexpr std::string_view invalidReturn = "IR";
+constexpr std::string_view internalError = "IE";
+}  // namespace dmoj_words
 
 int openOrFail(const std::string& path, int flags) {
   const int descriptor = open(path.c_str(), flags | O_CLOEXEC, 0600);
@@ -176,13 +187,13 @@ Report judgeIcpc(const Request& request, const WorkFolder& work, ExchangeTail& e
       exchange);
   Report report;
   if (end.interactorEndedFirst && end.interactor.exitedWith(icpcWrongAnswer)) {
-    report.verdict = icpc_words::wrongAnswer;
+    report.verdict = words::wrongAnswer;
   } else if (end.contestant.kind == ProcessEnd::Kind::timedOut) {
-    report.verdict = icpc_words::timeLimit;
+    report.verdict = words::timeLimit;
   } else if (!end.contestant.succeeded()) {
-    report.verdict = icpc_words::runError;
+    report.verdict = words::runError;
   } else if (end.interactor.exitedWith(icpcAccepted)) {
-    report.verdict = icpc_words::accepted;
+    report.verdict = words::accepted;
     for (const char* const scoreFile : {"score.txt", "score_multiplier.txt"}) {
       const std::string score = trimmed(firstLine(fileStart(feedback + "/" + scoreFile)));
       if (!score.empty()) {
@@ -190,9 +201,9 @@ Report judgeIcpc(const Request& request, const WorkFolder& work, ExchangeTail& e
       }
     }
   } else if (end.interactor.exitedWith(icpcWrongAnswer)) {
-    report.verdict = icpc_words::wrongAnswer;
+    report.verdict = words::wrongAnswer;
   } else {
-    report.verdict = domjudge ? icpc_words::compareError : icpc_words::judgeError;
+    report.verdict = domjudge ? words::compareError : words::judgeError;
   }
   addEnds(report, end);
   addFile(report, "judgemessage.txt", feedback + "/judgemessage.txt");
@@ -224,7 +235,7 @@ std::optional<double> cmsOutcomeOf(const std::string& line) {
 std::string shownOutcome(double value) {
   std::array<char, 32> text{};
   std::snprintf(text.data(), text.size(), "%g", value);
-  return std::string(cmsOutcome) + text.data();
+  return std::string(words::cmsOutcome) + text.data();
 }
 
 Report judgeCms(const Request& request, const WorkFolder& work, ExchangeTail& exchange) {
@@ -247,13 +258,13 @@ Report judgeCms(const Request& request, const WorkFolder& work, ExchangeTail& ex
   const std::string text = firstLine(fileStart(errorPath));
   const std::optional<double> outcome = cmsOutcomeOf(outcomeLine);
   if (!end.interactor.succeeded()) {
-    report.verdict = cmsFailed;
+    report.verdict = words::cmsFailed;
     report.details.push_back("the manager did not exit with 0");
   } else if (hasControlBytes(outcomeLine) || hasControlBytes(text)) {
-    report.verdict = cmsFailed;
+    report.verdict = words::cmsFailed;
     report.details.push_back("a control byte in the outcome or the text");
   } else if (!outcome) {
-    report.verdict = cmsFailed;
+    report.verdict = words::cmsFailed;
     report.details.push_back("the first line of standard output is no number in [0, 1]");
   } else if (!end.contestant.succeeded()) {
     report.verdict = shownOutcome(0);
@@ -266,24 +277,28 @@ Report judgeCms(const Request& request, const WorkFolder& work, ExchangeTail& ex
   return report;
 }
 
-std::string ejudgeInteractorVerdict(const ProcessEnd& interactor) {
+// The interactor's own verdict; none when it lets the checker go on.
+std::optional<std::string_view> ejudgeInteractorVerdict(const ProcessEnd& interactor) {
   if (interactor.exitedWith(ejudgeWrongAnswer) || interactor.exitedWith(ejudgeWrongAnswerToo)) {
-    return "WA";
+    return ejudge_words::wrongAnswer;
   }
   if (interactor.exitedWith(ejudgeFormat) || interactor.exitedWith(ejudgeFormatToo)) {
-    return "PE";
+    return ejudge_words::format;
   }
-  return interactor.succeeded() ? "" : "CF";
+  if (interactor.succeeded()) {
+    return std::nullopt;
+  }
+  return ejudge_words::checkFailed;
 }
 
-std::string ejudgeCheckerVerdict(const ProcessEnd& checker) {
+std::string_view ejudgeCheckerVerdict(const ProcessEnd& checker) {
   if (checker.exitedWith(ejudgeOk)) {
-    return "OK";
+    return ejudge_words::ok;
   }
   if (checker.exitedWith(ejudgeWrongAnswer)) {
-    return "WA";
+    return ejudge_words::wrongAnswer;
   }
-  return checker.exitedWith(ejudgeFormat) ? "PE" : "CF";
+  return checker.exitedWith(ejudgeFormat) ? ejudge_words::format : ejudge_words::checkFailed;
 }
 
 Report judgeEjudge(const Request& request, const WorkFolder& work, ExchangeTail& exchange) {
@@ -295,19 +310,19 @@ Report judgeEjudge(const Request& request, const WorkFolder& work, ExchangeTail&
               log.get()),
       exchange);
   Report report;
-  const std::string interactorVerdict = ejudgeInteractorVerdict(end.interactor);
+  const std::optional<std::string_view> interactorVerdict = ejudgeInteractorVerdict(end.interactor);
   // The jury's failure is never hidden; the contestant's errors win over
   // the interactor's wrong answer or format.
-  if (interactorVerdict == "CF") {
-    report.verdict = interactorVerdict;
+  if (interactorVerdict == ejudge_words::checkFailed) {
+    report.verdict = *interactorVerdict;
   } else if (end.contestant.kind == ProcessEnd::Kind::timedOut) {
-    report.verdict = "TL";
+    report.verdict = ejudge_words::timeLimit;
   } else if (!end.contestant.succeeded()) {
-    report.verdict = "RT";
-  } else if (!interactorVerdict.empty()) {
-    report.verdict = interactorVerdict;
+    report.verdict = ejudge_words::runError;
+  } else if (interactorVerdict) {
+    report.verdict = *interactorVerdict;
   } else if (request.checker.empty()) {
-    report.verdict = "OK";
+    report.verdict = ejudge_words::ok;
     report.details.push_back("no checker given: the interactor's 0 is taken as accepted");
   } else {
     const std::string checkerLogPath = work.path("checker.log");
@@ -341,15 +356,16 @@ Report judgeDmoj(const Request& request, const WorkFolder& work, ExchangeTail& e
   const bool known =
       end.interactor.exitedWith(dmojAccepted) || end.interactor.exitedWith(dmojWrongAnswer);
   if (!known) {
-    report.verdict = "IE";
+    report.verdict = dmoj_words::internalError;
   } else if (end.contestant.kind == ProcessEnd::Kind::timedOut) {
-    report.verdict = "TLE";
+    report.verdict = dmoj_words::timeLimit;
   } else if (end.contestant.kind == ProcessEnd::Kind::signalled) {
-    report.verdict = "RTE";
+    report.verdict = dmoj_words::runError;
   } else if (!end.contestant.succeeded()) {
-    report.verdict = "IR";
+    report.verdict = dmoj_words::invalidReturn;
   } else {
-    report.verdict = end.interactor.exitedWith(dmojAccepted) ? "AC" : "WA";
+    report.verdict =
+        end.interactor.exitedWith(dmojAccepted) ? dmoj_words::accepted : dmoj_words::wrongAnswer;
   }
   addEnds(report, end);
   addFile(report, "feedback", feedbackPath);
@@ -395,21 +411,20 @@ Report judgeClassic(const Request& request, const WorkFolder& work, ExchangeTail
   const bool known = verdict == classicAccepted || verdict == classicWrongAnswer ||
                      verdict == classicFormat || (verdict && *verdict >= classicPartial);
   if (!known) {
-    report.verdict = classic_words::failure;
+    report.verdict = words::failure;
   } else if (end.contestant.kind == ProcessEnd::Kind::timedOut) {
-    report.verdict = classic_words::timeLimit;
+    report.verdict = words::timeLimit;
   } else if (!end.contestant.succeeded()) {
-    report.verdict = classic_words::runError;
+    report.verdict = words::runError;
   } else if (verdict == classicAccepted) {
-    report.verdict = classic_words::accepted;
+    report.verdict = words::accepted;
   } else if (*verdict >= classicPartial) {
-    report.verdict = classic_words::partial;
+    report.verdict = words::partial;
     if (*verdict > classicPartial) {
       report.verdict += " " + std::to_string(*verdict - classicPartial);
     }
   } else {
-    report.verdict =
-        verdict == classicWrongAnswer ? classic_words::wrongAnswer : classic_words::format;
+    report.verdict = verdict == classicWrongAnswer ? words::wrongAnswer : words::format;
   }
   addEnds(report, end);
   addFile(report, "report", consolePath);
