@@ -58,9 +58,10 @@ static void finish(enum verdict verdict, long long answer) {
   }
   fprintf(stderr, "%s\n", messages[verdict]);
 #elif defined(STANDIN_CLASSIC)
-  /* With a result file, the verdict is its number there and the exit 0. */
+  /* With a result file, the verdict is its number there and the exit 0; its
+   * lines end in CR LF on every system. */
   if (feedback != NULL && verdict != failure) {
-    FILE* result = fopen(feedback, "w");
+    FILE* result = fopen(feedback, "wb");
     if (result == NULL) {
       exit(statuses[failure]);
     }
