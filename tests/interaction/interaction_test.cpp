@@ -257,6 +257,12 @@ const std::vector<PrecedenceCase> precedenceCases = {
      "echo ping; read word; [ \"$word\" = pong ]", "accepted"},
     {"feedback_folder_ends_in_slash", "icpc",
      "case \"$3\" in */) [ -d \"$3\" ] && exit 42;; esac; exit 43", "true", "accepted"},
+    // A process left behind, which holds the pipe open past the limit, does
+    // not keep the other side waiting for the end of its input.
+    {"interactors_child_holds_no_pipe_open", "icpc", "sleep 10 2>/dev/null & exit 42",
+     "cat >/dev/null", "accepted"},
+    {"contestants_child_holds_no_pipe_open", "icpc", afterContestant + "exit 42",
+     "sleep 10 2>/dev/null &", "accepted"},
     {"score_read_with_accepted", "icpc", "echo 7 > \"$3/score.txt\"; exit 42", "true",
      "accepted, score.txt 7"},
     // DOMjudge
