@@ -393,12 +393,22 @@ TEST(RunnerCommandLine, RefusesWhatNoJudgeRuns) {
       {"--judge", "icpc", "a", "b", "--", "true", "--"},
       {"--judge", "icpc", "--time-limit", "0", "a", "b", "--", "true", "--", "true"},
       {"--judge", "icpc", "--result-file", "a", "b", "--", "true", "--", "true"},
+      {"--judge", "domjudge", "--validator-flag", "x", "a", "b", "--", "true", "--", "true"},
   };
   for (const std::vector<std::string>& arguments : refused) {
     const RunnerResult result = runRunner(arguments);
     EXPECT_EQ(result.status, 2) << arguments[1];
     EXPECT_EQ(result.output, "");
   }
+}
+
+TEST(RunnerCommandLine, PassesIcpcValidatorFlagsAfterTheFeedbackFolder) {
+  const RunnerResult result =
+      runRunner({"--judge", "icpc", "--validator-flag", "float_tolerance", "--validator-flag",
+                 "1e-6", gameFile("1.in"), gameFile("1.ans"), "--", "sh", "-c",
+                 "[ $# -eq 5 ] && [ \"$4 $5\" = 'float_tolerance 1e-6' ] && exit 42; exit 43",
+                 "interactor", "--", "true"});
+  EXPECT_EQ(firstLine(result.output), "accepted") << result.output;
 }
 
 TEST(ExchangeTail, ShowsTheLastLinesEachMarkedWithItsSpeaker) {

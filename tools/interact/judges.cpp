@@ -178,12 +178,12 @@ Report judgeIcpc(const Request& request, const WorkFolder& work, ExchangeTail& e
       domjudge ? std::filesystem::absolute(request.input).string() : request.input;
   const std::string answer =
       domjudge ? std::filesystem::absolute(request.answer).string() : request.answer;
+  std::vector<std::string> interactor =
+      withArguments(request.interactor, {input, answer, domjudge ? feedback : feedback + "/"});
+  interactor.insert(interactor.end(), request.validatorFlags.begin(), request.validatorFlags.end());
   const Descriptor discarded = nullDevice();
   const SessionEnd end = runSession(
-      planFor(
-          request,
-          withArguments(request.interactor, {input, answer, domjudge ? feedback : feedback + "/"}),
-          discarded.get(), domjudge ? domjudgeWallFactor : 1),
+      planFor(request, std::move(interactor), discarded.get(), domjudge ? domjudgeWallFactor : 1),
       exchange);
   Report report;
   if (end.interactorEndedFirst && end.interactor.exitedWith(icpcWrongAnswer)) {

@@ -21,8 +21,9 @@ struct Request {
   std::string answer;
   std::vector<std::string> interactor;  // the judge's arguments come after these words
   std::vector<std::string> contestant;
-  std::vector<std::string> checker;  // ejudge's, run when the interactor exits with 0
-  bool resultFile = false;           // the classic protocol's verdict in a result file
+  std::vector<std::string> checker;         // ejudge's, run when the interactor exits with 0
+  bool resultFile = false;                  // the classic protocol's verdict in a result file
+  std::vector<std::string> validatorFlags;  // ICPC's, after the feedback folder
   std::chrono::milliseconds timeLimit{};
   std::size_t exchangeLines = 0;
 };

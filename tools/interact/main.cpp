@@ -26,12 +26,13 @@ constexpr std::size_t defaultExchangeLines = 10;
 
 constexpr std::string_view usage =
     "usage: checking-interact --judge icpc|domjudge|cms|ejudge|dmoj|classic\n"
-    "         [--checker PROGRAM] [--result-file] [--time-limit SECONDS]\n"
-    "         [--exchange LINES]\n"
+    "         [--checker PROGRAM] [--result-file] [--validator-flag FLAG]...\n"
+    "         [--time-limit SECONDS] [--exchange LINES]\n"
     "         <input> <answer> -- <interactor...> -- <solution...>\n"
     "The judge's arguments come after the interactor's words; the checker is\n"
     "ejudge's, run when the interactor exits with 0; a result file is the\n"
-    "classic protocol's fourth argument.\n";
+    "classic protocol's fourth argument; ICPC's validator flags come after\n"
+    "its feedback folder.\n";
 
 std::optional<double> numberOf(std::string_view text) {
   double value = 0;
@@ -66,8 +67,8 @@ std::optional<interact::Request> requestOf(const std::vector<std::string_view>& 
       request.resultFile = true;
       continue;
     }
-    const bool valued =
-        word == "--judge" || word == "--checker" || word == "--time-limit" || word == "--exchange";
+    const bool valued = word == "--judge" || word == "--checker" || word == "--time-limit" ||
+                        word == "--exchange" || word == "--validator-flag";
     if (!valued) {
       files.emplace_back(word);
       continue;
@@ -80,6 +81,8 @@ std::optional<interact::Request> requestOf(const std::vector<std::string_view>& 
       judge = interact::judgeNamed(value);
     } else if (word == "--checker") {
       request.checker = {std::string(value)};
+    } else if (word == "--validator-flag") {
+      request.validatorFlags.emplace_back(value);
     } else if (const std::optional<double> number = numberOf(value); !number) {
       return std::nullopt;
     } else if (word == "--time-limit") {
@@ -95,7 +98,8 @@ std::optional<interact::Request> requestOf(const std::vector<std::string_view>& 
   request.interactor = commandAt(words, at, false);
   request.contestant = commandAt(words, at, true);
   if (!judge || files.size() != 2 || request.interactor.empty() || request.contestant.empty() ||
-      (request.resultFile && *judge != interact::Judge::classic)) {
+      (request.resultFile && *judge != interact::Judge::classic) ||
+      (!request.validatorFlags.empty() && *judge != interact::Judge::icpc)) {
     return std::nullopt;
   }
   request.judge = *judge;
