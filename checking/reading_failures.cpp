@@ -1,21 +1,24 @@
 #include "checking/reading_failures.h"
 
 #include "checking/bounded_text.h"
-#include "checking/cp866.h"
+#include "checking/phrase.h"
 #include "checking/result_code.h"
 #include "checking/verdict_cause.h"
 
 namespace checking {
 namespace detail::reading_failures {
 
-constexpr auto insteadOfWord = cp866("Вместо");
-constexpr auto unexpectedEndMessage = cp866("Неожиданный конец файла");
+// The token stands between the two: `Вместо "<token>" <expected>`,
+// `Got "<token>", <expected>`.
+constexpr auto beforeToken = phrase("Вместо \"", "Got \"");
+constexpr auto afterToken = phrase("\" ", "\", ");
+constexpr auto unexpectedEndMessage = phrase("Неожиданный конец файла", "Unexpected end of file");
 
 }  // namespace detail::reading_failures
 
 BoundedText detail::refusedTokenText(std::string_view token, std::string_view expected) {
-  BoundedText message(detail::reading_failures::insteadOfWord);
-  message.append(" \"").append(token).append("\" ").append(expected);
+  BoundedText message(detail::reading_failures::beforeToken);
+  message.append(token).append(detail::reading_failures::afterToken).append(expected);
   return message;
 }
 

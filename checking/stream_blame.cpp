@@ -1,15 +1,15 @@
 #include "checking/stream_blame.h"
 
 #include "checking/bounded_text.h"
-#include "checking/cp866.h"
+#include "checking/phrase.h"
 #include "checking/protocol.h"
 #include "checking/stream_texts.h"
 
 namespace checking {
 namespace detail::stream_blame {
 
-constexpr auto lineWord = cp866("строка");
-constexpr auto columnWord = cp866("столбец");
+constexpr auto lineWord = phrase("строка", "line");
+constexpr auto columnWord = phrase("столбец", "column");
 
 [[noreturn]] void failWithName(VerdictCause cause, std::string_view message,
                                std::string_view name) {

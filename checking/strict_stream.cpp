@@ -2,17 +2,17 @@
 
 #include <string_view>
 
-#include "checking/cp866.h"
+#include "checking/phrase.h"
 #include "checking/on_demand_reading.h"
 #include "checking/stream_blame.h"
 
 namespace checking {
 namespace detail::strict_stream {
 
-constexpr auto spaceExpected = cp866("ожидался пробел");
-constexpr auto lineEndExpected = cp866("ожидался конец строки");
-constexpr auto fileEndExpected = cp866("ожидался конец файла");
-constexpr auto tokenExpected = cp866("ожидалось слово");
+constexpr auto spaceExpected = phrase("ожидался пробел", "expected a space");
+constexpr auto lineEndExpected = phrase("ожидался конец строки", "expected the end of line");
+constexpr auto fileEndExpected = phrase("ожидался конец файла", "expected the end of file");
+constexpr auto tokenExpected = phrase("ожидалось слово", "expected a word");
 
 constexpr std::uint8_t space = ' ';
 constexpr std::uint8_t lineFeed = '\n';

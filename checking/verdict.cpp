@@ -3,23 +3,23 @@
 #include <charconv>
 #include <cmath>
 
-#include "checking/cp866.h"
+#include "checking/phrase.h"
 #include "checking/verdict_cause.h"
 
 namespace checking {
 namespace detail::verdict {
 
-constexpr auto okText = cp866("ok");
-constexpr auto wrongAnswerText = cp866("WA Неверный ответ");
-constexpr auto wrongFormatText = cp866("PE Неверный формат вывода");
-constexpr auto checkFailedText = cp866("ОШИБКА");
-constexpr auto partialPrefix = cp866("PC");
-constexpr auto partialSuffix = cp866(" Частично верный ответ");
-constexpr auto invalidCodeMessage = cp866("Неверный код результата проверки");
-constexpr auto trailingDataMessage = cp866("Лишняя информация в выходном файле");
-constexpr auto resultNotWrittenPrefix = cp866("Невозможно создать файл с результатом проверки ");
+constexpr auto okText = phrase("ok", "ok");
+constexpr auto wrongAnswerText = phrase("WA Неверный ответ", "WA Wrong answer");
+constexpr auto wrongFormatText = phrase("PE Неверный формат вывода", "PE Wrong output format");
+constexpr auto checkFailedText = phrase("ОШИБКА", "FAIL");
+constexpr auto partialPrefix = phrase("PC", "PC");
+constexpr auto partialSuffix = phrase(" Частично верный ответ", " Partially correct answer");
+constexpr auto invalidCodeMessage = phrase("Неверный код результата проверки", "Invalid result code of the check");
+constexpr auto trailingDataMessage = phrase("Лишняя информация в выходном файле", "Extra data in the output file");
+constexpr auto resultNotWrittenPrefix = phrase("Невозможно создать файл с результатом проверки ", "Cannot create the result file of the check ");
 constexpr auto absoluteScoreRefusedMessage =
-    cp866("Абсолютный балл передаётся только протоколом ICPC");
+    phrase("Абсолютный балл передаётся только протоколом ICPC", "An absolute score is carried by the ICPC protocol only");
 
 // The partial credit a fraction is numbered by: round(score × 100).
 constexpr double creditSteps = 100;
