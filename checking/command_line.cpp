@@ -40,7 +40,7 @@ int parameterCount() { return detail::platform::parameterCount(); }
 
 const char* parameter(int index) { return detail::platform::parameter(index); }
 
-void failWithUsage(std::string_view parameters) {
+void failWithUsage(TextArgument parameters) {
   BoundedText program;
   program.appendSystemName(parameter(0));
   BoundedText usage(detail::command_line::usageIntroduction);

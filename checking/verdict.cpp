@@ -58,8 +58,8 @@ std::uint8_t Verdict::colour() const {
   return palette::lightRed;
 }
 
-Verdict checkFailure(std::string_view message, VerdictReason reason) {
-  return detail::verdict::makeVerdict(verdictCheckFailed, detail::verdict::checkFailedText, message,
+Verdict checkFailure(TextArgument message, VerdictReason reason) {
+  return detail::verdict::makeVerdict(verdictCheckFailed, detail::verdict::checkFailedText, message.view(),
                                       {reason});
 }
 
@@ -74,12 +74,12 @@ Verdict trailingDataVerdict() {
                                       {VerdictReason::trailingData});
 }
 
-Verdict scoreVerdict(Score score, std::string_view comment) {
+Verdict scoreVerdict(Score score, TextArgument comment) {
   const long credit = score.kind == ScoreKind::fraction
                           ? std::lround(score.value * detail::verdict::creditSteps)
                           : 0;
   Verdict verdict = detail::verdict::partialVerdict(
-      static_cast<ResultCode>(verdictPartial + credit), comment, {});
+      static_cast<ResultCode>(verdictPartial + credit), comment.view(), {});
   verdict.score = score;
   return verdict;
 }
@@ -102,8 +102,8 @@ ScoreText::ScoreText(double score) {
   size_ = static_cast<std::size_t>(written.ptr - bytes_.data());
 }
 
-Verdict verdictFor(ResultCode code, std::string_view comment) {
-  return detail::verdictOf(code, comment, {});
+Verdict verdictFor(ResultCode code, TextArgument comment) {
+  return detail::verdictOf(code, comment.view(), {});
 }
 
 Verdict detail::verdictOf(ResultCode code, std::string_view comment, VerdictCause cause) {
