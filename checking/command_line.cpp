@@ -8,8 +8,10 @@ namespace checking {
 namespace detail::command_line {
 
 constexpr auto usageIntroduction =
-    phrase("Тестирующая программа должна вызываться со следующими параметрами:", "The checker must be called with these parameters:");
-constexpr auto flagsRefused = phrase(" (флаги проверки не принимаются)", " (check flags are not accepted)");
+    phrase("Тестирующая программа должна вызываться со следующими параметрами:",
+           "The checker must be called with these parameters:");
+constexpr auto flagsRefused =
+    phrase(" (флаги проверки не принимаются)", " (check flags are not accepted)");
 
 bool flagsAccepted = false;
 int firstFlag = 0;

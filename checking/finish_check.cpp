@@ -16,13 +16,17 @@
 namespace checking {
 namespace detail::finish_check {
 
-constexpr auto noVerdictMessage = phrase("Проверка завершилась без вердикта", "The check ended without a verdict");
+constexpr auto noVerdictMessage =
+    phrase("Проверка завершилась без вердикта", "The check ended without a verdict");
 constexpr auto uncaughtMessage = phrase("Необработанное исключение", "Unhandled exception");
 constexpr auto uncaughtPrefix = phrase("Необработанное исключение: ", "Unhandled exception: ");
 constexpr auto abortedMessage = phrase("Аварийное завершение проверки", "The check was aborted");
 constexpr auto scoreOutOfRangeMessage = phrase("Балл вне отрезка [0, 1]", "Score outside [0, 1]");
-constexpr auto absoluteScoreInvalidMessage = phrase("Абсолютный балл не конечен или отрицателен", "The absolute score is not finite or is negative");
-constexpr auto codeOutOfRangePrefix = phrase("Код результата вне диапазона -128..127: ", "Result code outside -128..127: ");
+constexpr auto absoluteScoreInvalidMessage =
+    phrase("Абсолютный балл не конечен или отрицателен",
+           "The absolute score is not finite or is negative");
+constexpr auto codeOutOfRangePrefix =
+    phrase("Код результата вне диапазона -128..127: ", "Result code outside -128..127: ");
 
 // Read by the abort's signal handler, hence of the one type a handler may
 // read reliably.

@@ -13,8 +13,10 @@
 namespace checking {
 namespace detail::long_texts {
 
-constexpr auto wordTooLong = phrase("Слишком длинное слово во входном файле", "Too long a word in the input file");
-constexpr auto lineTooLong = phrase("Слишком длинная строка во входном файле", "Too long a line in the input file");
+constexpr auto wordTooLong =
+    phrase("Слишком длинное слово во входном файле", "Too long a word in the input file");
+constexpr auto lineTooLong =
+    phrase("Слишком длинная строка во входном файле", "Too long a line in the input file");
 constexpr auto moreThan = phrase(": больше ", ": more than ");
 constexpr auto charactersWord = phrase(" символов", " characters");
 

@@ -22,7 +22,8 @@ namespace detail {
 // that way.
 inline namespace numbers {
 
-constexpr auto tooLargeMessage = phrase("Слишком большое число (ожидалось Integer)", "Too large a number (expected Integer)");
+constexpr auto tooLargeMessage =
+    phrase("Слишком большое число (ожидалось Integer)", "Too large a number (expected Integer)");
 
 constexpr std::int32_t int16Min = -32768;
 constexpr std::int32_t int16Max = 32767;

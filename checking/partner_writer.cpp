@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "checking/phrase.h"
 #include "checking/finish_check.h"
+#include "checking/phrase.h"
 #include "platform/partners.h"
 
 namespace checking {

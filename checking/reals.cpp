@@ -18,7 +18,8 @@ namespace checking {
 namespace detail::reals {
 
 constexpr auto realExpected = phrase("ожидалось вещественное число", "expected a real number");
-constexpr auto badToleranceMessage = phrase("Допуск сравнения отрицателен или не число", "The comparison tolerance is negative or not a number");
+constexpr auto badToleranceMessage = phrase("Допуск сравнения отрицателен или не число",
+                                            "The comparison tolerance is negative or not a number");
 
 // A tolerance below 0 would leave even equal values apart: the setter's
 // mistake, never the contestant's.

@@ -11,7 +11,8 @@ namespace checking::detail {
 inline constexpr auto missingFileMessage = phrase("Отсутствует файл ", "Missing file ");
 inline constexpr auto openErrorMessage = phrase("Ошибка открытия файла ", "Cannot open file ");
 inline constexpr auto readErrorMessage = phrase("Ошибка чтения файла", "Cannot read file");
-inline constexpr auto readPastEndMessage = phrase("Чтение после конца файла", "Reading past the end of file");
+inline constexpr auto readPastEndMessage =
+    phrase("Чтение после конца файла", "Reading past the end of file");
 // How messages name standard input, which has no file name of its own.
 inline constexpr std::string_view standardInputName = "stdin";
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "checking/phrase.h"
 #include "checking/on_demand_reading.h"
+#include "checking/phrase.h"
 #include "checking/stream_blame.h"
 
 namespace checking {

@@ -11,7 +11,8 @@
 namespace checking::detail {
 
 inline constexpr auto integerExpected = phrase("ожидалось целое число", "expected an integer");
-inline constexpr auto tokenTooLongMessage = phrase("Слишком длинная строка во входном файле", "Too long a line in the input file");
+inline constexpr auto tokenTooLongMessage =
+    phrase("Слишком длинная строка во входном файле", "Too long a line in the input file");
 
 // The value of a whole token by readInt32's and readInt64's syntax, or
 // nothing when the token is no such integer.

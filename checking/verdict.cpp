@@ -15,11 +15,15 @@ constexpr auto wrongFormatText = phrase("PE Неверный формат выв
 constexpr auto checkFailedText = phrase("ОШИБКА", "FAIL");
 constexpr auto partialPrefix = phrase("PC", "PC");
 constexpr auto partialSuffix = phrase(" Частично верный ответ", " Partially correct answer");
-constexpr auto invalidCodeMessage = phrase("Неверный код результата проверки", "Invalid result code of the check");
-constexpr auto trailingDataMessage = phrase("Лишняя информация в выходном файле", "Extra data in the output file");
-constexpr auto resultNotWrittenPrefix = phrase("Невозможно создать файл с результатом проверки ", "Cannot create the result file of the check ");
+constexpr auto invalidCodeMessage =
+    phrase("Неверный код результата проверки", "Invalid result code of the check");
+constexpr auto trailingDataMessage =
+    phrase("Лишняя информация в выходном файле", "Extra data in the output file");
+constexpr auto resultNotWrittenPrefix = phrase("Невозможно создать файл с результатом проверки ",
+                                               "Cannot create the result file of the check ");
 constexpr auto absoluteScoreRefusedMessage =
-    phrase("Абсолютный балл передаётся только протоколом ICPC", "An absolute score is carried by the ICPC protocol only");
+    phrase("Абсолютный балл передаётся только протоколом ICPC",
+           "An absolute score is carried by the ICPC protocol only");
 
 // The partial credit a fraction is numbered by: round(score × 100).
 constexpr double creditSteps = 100;
@@ -59,8 +63,8 @@ std::uint8_t Verdict::colour() const {
 }
 
 Verdict checkFailure(TextArgument message, VerdictReason reason) {
-  return detail::verdict::makeVerdict(verdictCheckFailed, detail::verdict::checkFailedText, message.view(),
-                                      {reason});
+  return detail::verdict::makeVerdict(verdictCheckFailed, detail::verdict::checkFailedText,
+                                      message.view(), {reason});
 }
 
 Verdict resultNotWrittenVerdict(std::string_view place) {

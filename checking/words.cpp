@@ -1,8 +1,8 @@
 #include "checking/words.h"
 
 #include "checking/bounded_text.h"
-#include "checking/phrase.h"
 #include "checking/numbers.h"
+#include "checking/phrase.h"
 #include "checking/reading_failures.h"
 
 namespace checking {

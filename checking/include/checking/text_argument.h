@@ -21,8 +21,8 @@ inline void use_cp866_for_non_ascii_text() {}
 // What a string_view can be made of, but a character array, which the
 // literal's own constructor takes, and a char pointer, which is refused.
 template <typename Text>
-concept ViewOfText = std::convertible_to<const Text&, std::string_view> &&
-                     !std::is_array_v<Text> && !std::is_pointer_v<Text>;
+concept ViewOfText = std::convertible_to<const Text&, std::string_view> && !std::is_array_v<Text> &&
+                     !std::is_pointer_v<Text>;
 
 // Instantiated only for a char pointer or buffer passed as a text, which
 // then does not compile, with this name and the message in the error.
@@ -34,8 +34,10 @@ void use_utf8_or_cp866_for_char_pointer_text() {
                 "std::string_view of CP866 bytes");
 }
 
+// A char pointer, named by any reference to it.
 template <typename Text>
-concept CharPointer = std::is_pointer_v<Text> && std::convertible_to<Text, const char*>;
+concept CharPointer = std::is_pointer_v<std::remove_cvref_t<Text>> &&
+    std::is_same_v<char, std::remove_cv_t<std::remove_pointer_t<std::remove_cvref_t<Text>>>>;
 
 class TextArgument {
  public:
@@ -55,8 +57,7 @@ class TextArgument {
 
   // A char pointer, and a char buffer (snprintf's): bytes of no known code
   // page, refused with the cure named.
-  template <typename Pointer>
-    requires CharPointer<std::remove_cvref_t<Pointer>>
+  template <CharPointer Pointer>
   TextArgument(Pointer&&) {
     use_utf8_or_cp866_for_char_pointer_text<std::remove_cvref_t<Pointer>>();
   }
