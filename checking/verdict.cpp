@@ -20,7 +20,7 @@ constexpr auto invalidCodeMessage =
 constexpr auto trailingDataMessage =
     phrase("Лишняя информация в выходном файле", "Extra data in the output file");
 constexpr auto resultNotWrittenPrefix = phrase("Невозможно создать файл с результатом проверки ",
-                                               "Cannot create the result file of the check ");
+                                               "Cannot create the result file ");
 constexpr auto absoluteScoreRefusedMessage =
     phrase("Абсолютный балл передаётся только протоколом ICPC",
            "An absolute score is carried by the ICPC protocol only");
