@@ -19,8 +19,8 @@ constexpr auto invalidCodeMessage =
     phrase("Неверный код результата проверки", "Invalid result code of the check");
 constexpr auto trailingDataMessage =
     phrase("Лишняя информация в выходном файле", "Extra data in the output file");
-constexpr auto resultNotWrittenPrefix = phrase("Невозможно создать файл с результатом проверки ",
-                                               "Cannot create the result file ");
+constexpr auto resultNotWrittenPrefix =
+    phrase("Невозможно создать файл с результатом проверки ", "Cannot create the result file ");
 constexpr auto absoluteScoreRefusedMessage =
     phrase("Абсолютный балл передаётся только протоколом ICPC",
            "An absolute score is carried by the ICPC protocol only");
