@@ -8,7 +8,10 @@
 # been read, follows each target's links through the interfaces of the
 # libraries they reach, LINK_ONLY ones too, and names both protocols' libraries.
 # A raw archive path on a link line names no target, and is outside its sight.
-# The languages of the texts (CHECKING_LANGUAGE) are refused two alike.
+# The languages of the texts (CHECKING_LANGUAGE) are refused two alike, and
+# a language linked to anything but a program: in a library's archive its
+# object would come after the protocol's on the program's link line, too
+# late to be chosen, and the texts would stay Russian without a word.
 include_guard(GLOBAL)
 
 # Appends to `found_var` an entry <value>|<library> for each checking
@@ -69,6 +72,27 @@ function(_checking_refuse_second target property linked why)
   endif()
 endfunction()
 
+# Stops when `target`, not a program, links a language's library itself.
+function(_checking_refuse_language_off_program target linked)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL EXECUTABLE)
+    return()
+  endif()
+  foreach(link ${linked})
+    if(link MATCHES "^\\$<LINK_ONLY:([^$<>]+)>$")
+      set(link ${CMAKE_MATCH_1})
+    endif()
+    if(NOT link MATCHES "^checking::" OR NOT TARGET ${link})
+      continue()
+    endif()
+    get_target_property(language ${link} INTERFACE_CHECKING_LANGUAGE)
+    if(language)
+      message(FATAL_ERROR "${target} links ${link}, and is no program: a language is linked "
+                          "to the program itself, beside its protocol")
+    endif()
+  endforeach()
+endfunction()
+
 function(_checking_refuse_second_protocol directory)
   get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target ${targets})
@@ -80,6 +104,7 @@ function(_checking_refuse_second_protocol directory)
       "a program links exactly one checking library, checking::core only with a protocol of its own")
     _checking_refuse_second(${target} INTERFACE_CHECKING_LANGUAGE "${linked}"
       "a program's texts are in one language")
+    _checking_refuse_language_off_program(${target} "${linked}")
   endforeach()
   get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
   foreach(subdirectory ${subdirectories})
