@@ -3,8 +3,8 @@
 #include <type_traits>
 
 #include "checking/check_files.h"
-#include "checking/cp866.h"
 #include "checking/finish_check.h"
+#include "checking/phrase.h"
 #include "checking/stream_reader.h"
 #include "checking/stream_texts.h"
 #include "checking/verdict_cause.h"
@@ -14,7 +14,8 @@
 namespace checking {
 namespace detail::check_stream {
 
-constexpr auto readBeforeStartupMessage = cp866("Чтение до начала проверки");
+constexpr auto readBeforeStartupMessage =
+    phrase("Чтение до начала проверки", "Reading before the check started");
 
 // Startup opens the checked files before the checker may read them: a read
 // with none opened comes before it.

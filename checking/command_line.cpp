@@ -1,15 +1,17 @@
 #include "checking/command_line.h"
 
 #include "checking/bounded_text.h"
-#include "checking/cp866.h"
+#include "checking/phrase.h"
 #include "platform/process.h"
 
 namespace checking {
 namespace detail::command_line {
 
 constexpr auto usageIntroduction =
-    cp866("Тестирующая программа должна вызываться со следующими параметрами:");
-constexpr auto flagsRefused = cp866(" (флаги проверки не принимаются)");
+    phrase("Тестирующая программа должна вызываться со следующими параметрами:",
+           "The checker must be called with these parameters:");
+constexpr auto flagsRefused =
+    phrase(" (флаги проверки не принимаются)", " (check flags are not accepted)");
 
 bool flagsAccepted = false;
 int firstFlag = 0;
@@ -40,7 +42,7 @@ int parameterCount() { return detail::platform::parameterCount(); }
 
 const char* parameter(int index) { return detail::platform::parameter(index); }
 
-void failWithUsage(std::string_view parameters) {
+void failWithUsage(TextArgument parameters) {
   BoundedText program;
   program.appendSystemName(parameter(0));
   BoundedText usage(detail::command_line::usageIntroduction);
@@ -48,7 +50,7 @@ void failWithUsage(std::string_view parameters) {
       .append(detail::command_line::programName(program.view()))
       .append(parameters);
   Verdict verdict = checkFailure(usage.view(), VerdictReason::usageError);
-  verdict.lineBreakAt = detail::command_line::usageIntroduction.size;
+  verdict.lineBreakAt = std::string_view(detail::command_line::usageIntroduction).size();
   finishWithVerdict(verdict);
 }
 

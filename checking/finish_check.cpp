@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "checking/check_files.h"
-#include "checking/cp866.h"
+#include "checking/phrase.h"
 #include "checking/protocol.h"
 #include "checking/unverdicted_end.h"
 #include "checking/verdict.h"
@@ -16,13 +16,17 @@
 namespace checking {
 namespace detail::finish_check {
 
-constexpr auto noVerdictMessage = cp866("Проверка завершилась без вердикта");
-constexpr auto uncaughtMessage = cp866("Необработанное исключение");
-constexpr auto uncaughtPrefix = cp866("Необработанное исключение: ");
-constexpr auto abortedMessage = cp866("Аварийное завершение проверки");
-constexpr auto scoreOutOfRangeMessage = cp866("Балл вне отрезка [0, 1]");
-constexpr auto absoluteScoreInvalidMessage = cp866("Абсолютный балл не конечен или отрицателен");
-constexpr auto codeOutOfRangePrefix = cp866("Код результата вне диапазона -128..127: ");
+constexpr auto noVerdictMessage =
+    phrase("Проверка завершилась без вердикта", "The check ended without a verdict");
+constexpr auto uncaughtMessage = phrase("Необработанное исключение", "Unhandled exception");
+constexpr auto uncaughtPrefix = phrase("Необработанное исключение: ", "Unhandled exception: ");
+constexpr auto abortedMessage = phrase("Аварийное завершение проверки", "The check was aborted");
+constexpr auto scoreOutOfRangeMessage = phrase("Балл вне отрезка [0, 1]", "Score outside [0, 1]");
+constexpr auto absoluteScoreInvalidMessage =
+    phrase("Абсолютный балл не конечен или отрицателен",
+           "The absolute score is not finite or is negative");
+constexpr auto codeOutOfRangePrefix =
+    phrase("Код результата вне диапазона -128..127: ", "Result code outside -128..127: ");
 
 // Read by the abort's signal handler, hence of the one type a handler may
 // read reliably.

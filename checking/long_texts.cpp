@@ -4,7 +4,7 @@
 
 #include "checking/bounded_text.h"
 #include "checking/char_set.h"
-#include "checking/cp866.h"
+#include "checking/phrase.h"
 #include "checking/reading_failures.h"
 #include "checking/result_code.h"
 #include "checking/stream_reader.h"
@@ -13,10 +13,12 @@
 namespace checking {
 namespace detail::long_texts {
 
-constexpr auto wordTooLong = cp866("Слишком длинное слово во входном файле");
-constexpr auto lineTooLong = cp866("Слишком длинная строка во входном файле");
-constexpr auto moreThan = cp866(": больше ");
-constexpr auto charactersWord = cp866(" символов");
+constexpr auto wordTooLong =
+    phrase("Слишком длинное слово во входном файле", "Too long a word in the input file");
+constexpr auto lineTooLong =
+    phrase("Слишком длинная строка во входном файле", "Too long a line in the input file");
+constexpr auto moreThan = phrase(": больше ", ": more than ");
+constexpr auto charactersWord = phrase(" символов", " characters");
 
 constexpr char lineFeedByte = '\n';
 constexpr char carriageReturnByte = '\r';

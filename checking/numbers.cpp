@@ -9,7 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "checking/cp866.h"
+#include "checking/phrase.h"
 #include "checking/reading_failures.h"
 #include "checking/stream_reader.h"
 #include "checking/token_syntax.h"
@@ -22,7 +22,8 @@ namespace detail {
 // that way.
 inline namespace numbers {
 
-constexpr auto tooLargeMessage = cp866("Слишком большое число (ожидалось Integer)");
+constexpr auto tooLargeMessage =
+    phrase("Слишком большое число (ожидалось Integer)", "Too large a number (expected Integer)");
 
 constexpr std::int32_t int16Min = -32768;
 constexpr std::int32_t int16Max = 32767;

@@ -4,14 +4,14 @@
 #include <charconv>
 #include <cstdio>
 
-#include "checking/cp866.h"
 #include "checking/finish_check.h"
+#include "checking/phrase.h"
 #include "platform/partners.h"
 
 namespace checking {
 namespace detail::partner_writer {
 
-constexpr auto writeErrorMessage = cp866("Ошибка записи в ");
+constexpr auto writeErrorMessage = phrase("Ошибка записи в ", "Cannot write to ");
 constexpr char separator = ' ';
 constexpr char lineFeed = '\n';
 // Enough for every 64-bit value with its sign.

@@ -1,21 +1,38 @@
 #include "checking/reading_failures.h"
 
 #include "checking/bounded_text.h"
-#include "checking/cp866.h"
+#include "checking/phrase.h"
 #include "checking/result_code.h"
 #include "checking/verdict_cause.h"
 
 namespace checking {
 namespace detail::reading_failures {
 
-constexpr auto insteadOfWord = cp866("Вместо");
-constexpr auto unexpectedEndMessage = cp866("Неожиданный конец файла");
+// The token stands between the two: `Вместо "<token>" <expected>`,
+// `Got "<token>", <expected>`.
+constexpr auto beforeToken = phrase("Вместо \"", "Got \"");
+constexpr auto afterToken = phrase("\" ", "\", ");
+constexpr auto unexpectedEndMessage = phrase("Неожиданный конец файла", "Unexpected end of file");
+// A NUL byte of a token, which a console shows as a blank and a judge's page
+// as nothing, is quoted as a mark of its own.
+constexpr std::string_view nulMark = "\\0";
+
+void appendQuoted(BoundedText& message, std::string_view token) {
+  for (const char c : token) {
+    if (c == '\0') {
+      message.append(nulMark);
+    } else {
+      message.append(c);
+    }
+  }
+}
 
 }  // namespace detail::reading_failures
 
 BoundedText detail::refusedTokenText(std::string_view token, std::string_view expected) {
-  BoundedText message(detail::reading_failures::insteadOfWord);
-  message.append(" \"").append(token).append("\" ").append(expected);
+  BoundedText message(detail::reading_failures::beforeToken);
+  detail::reading_failures::appendQuoted(message, token);
+  message.append(detail::reading_failures::afterToken).append(expected);
   return message;
 }
 

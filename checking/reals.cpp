@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "checking/bounded_text.h"
-#include "checking/cp866.h"
+#include "checking/phrase.h"
 #include "checking/reading_failures.h"
 #include "checking/stream_reader.h"
 #include "checking/verdict_cause.h"
@@ -17,8 +17,9 @@
 namespace checking {
 namespace detail::reals {
 
-constexpr auto realExpected = cp866("ожидалось вещественное число");
-constexpr auto badToleranceMessage = cp866("Допуск сравнения отрицателен или не число");
+constexpr auto realExpected = phrase("ожидалось вещественное число", "expected a real number");
+constexpr auto badToleranceMessage = phrase("Допуск сравнения отрицателен или не число",
+                                            "The comparison tolerance is negative or not a number");
 
 // A tolerance below 0 would leave even equal values apart: the setter's
 // mistake, never the contestant's.

@@ -4,14 +4,15 @@
 
 #include <string_view>
 
-#include "checking/cp866.h"
+#include "checking/phrase.h"
 
 namespace checking::detail {
 
-inline constexpr auto missingFileMessage = cp866("Отсутствует файл ");
-inline constexpr auto openErrorMessage = cp866("Ошибка открытия файла ");
-inline constexpr auto readErrorMessage = cp866("Ошибка чтения файла");
-inline constexpr auto readPastEndMessage = cp866("Чтение после конца файла");
+inline constexpr auto missingFileMessage = phrase("Отсутствует файл ", "Missing file ");
+inline constexpr auto openErrorMessage = phrase("Ошибка открытия файла ", "Cannot open file ");
+inline constexpr auto readErrorMessage = phrase("Ошибка чтения файла", "Cannot read file");
+inline constexpr auto readPastEndMessage =
+    phrase("Чтение после конца файла", "Reading past the end of file");
 // How messages name standard input, which has no file name of its own.
 inline constexpr std::string_view standardInputName = "stdin";
 

@@ -6,12 +6,13 @@
 #include <optional>
 #include <string_view>
 
-#include "checking/cp866.h"
+#include "checking/phrase.h"
 
 namespace checking::detail {
 
-inline constexpr auto integerExpected = cp866("ожидалось целое число");
-inline constexpr auto tokenTooLongMessage = cp866("Слишком длинная строка во входном файле");
+inline constexpr auto integerExpected = phrase("ожидалось целое число", "expected an integer");
+inline constexpr auto tokenTooLongMessage =
+    phrase("Слишком длинная строка во входном файле", "Too long a line in the input file");
 
 // The value of a whole token by readInt32's and readInt64's syntax, or
 // nothing when the token is no such integer.

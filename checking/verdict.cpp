@@ -3,23 +3,27 @@
 #include <charconv>
 #include <cmath>
 
-#include "checking/cp866.h"
+#include "checking/phrase.h"
 #include "checking/verdict_cause.h"
 
 namespace checking {
 namespace detail::verdict {
 
-constexpr auto okText = cp866("ok");
-constexpr auto wrongAnswerText = cp866("WA Неверный ответ");
-constexpr auto wrongFormatText = cp866("PE Неверный формат вывода");
-constexpr auto checkFailedText = cp866("ОШИБКА");
-constexpr auto partialPrefix = cp866("PC");
-constexpr auto partialSuffix = cp866(" Частично верный ответ");
-constexpr auto invalidCodeMessage = cp866("Неверный код результата проверки");
-constexpr auto trailingDataMessage = cp866("Лишняя информация в выходном файле");
-constexpr auto resultNotWrittenPrefix = cp866("Невозможно создать файл с результатом проверки ");
+constexpr auto okText = phrase("ok", "ok");
+constexpr auto wrongAnswerText = phrase("WA Неверный ответ", "WA Wrong answer");
+constexpr auto wrongFormatText = phrase("PE Неверный формат вывода", "PE Wrong output format");
+constexpr auto checkFailedText = phrase("ОШИБКА", "FAIL");
+constexpr auto partialPrefix = phrase("PC", "PC");
+constexpr auto partialSuffix = phrase(" Частично верный ответ", " Partially correct answer");
+constexpr auto invalidCodeMessage =
+    phrase("Неверный код результата проверки", "Invalid result code of the check");
+constexpr auto trailingDataMessage =
+    phrase("Лишняя информация в выходном файле", "Extra data in the output file");
+constexpr auto resultNotWrittenPrefix =
+    phrase("Невозможно создать файл с результатом проверки ", "Cannot create the result file ");
 constexpr auto absoluteScoreRefusedMessage =
-    cp866("Абсолютный балл передаётся только протоколом ICPC");
+    phrase("Абсолютный балл передаётся только протоколом ICPC",
+           "An absolute score is carried by the ICPC protocol only");
 
 // The partial credit a fraction is numbered by: round(score × 100).
 constexpr double creditSteps = 100;
@@ -58,9 +62,9 @@ std::uint8_t Verdict::colour() const {
   return palette::lightRed;
 }
 
-Verdict checkFailure(std::string_view message, VerdictReason reason) {
-  return detail::verdict::makeVerdict(verdictCheckFailed, detail::verdict::checkFailedText, message,
-                                      {reason});
+Verdict checkFailure(TextArgument message, VerdictReason reason) {
+  return detail::verdict::makeVerdict(verdictCheckFailed, detail::verdict::checkFailedText,
+                                      message.view(), {reason});
 }
 
 Verdict resultNotWrittenVerdict(std::string_view place) {
@@ -74,12 +78,12 @@ Verdict trailingDataVerdict() {
                                       {VerdictReason::trailingData});
 }
 
-Verdict scoreVerdict(Score score, std::string_view comment) {
+Verdict scoreVerdict(Score score, TextArgument comment) {
   const long credit = score.kind == ScoreKind::fraction
                           ? std::lround(score.value * detail::verdict::creditSteps)
                           : 0;
   Verdict verdict = detail::verdict::partialVerdict(
-      static_cast<ResultCode>(verdictPartial + credit), comment, {});
+      static_cast<ResultCode>(verdictPartial + credit), comment.view(), {});
   verdict.score = score;
   return verdict;
 }
@@ -102,8 +106,8 @@ ScoreText::ScoreText(double score) {
   size_ = static_cast<std::size_t>(written.ptr - bytes_.data());
 }
 
-Verdict verdictFor(ResultCode code, std::string_view comment) {
-  return detail::verdictOf(code, comment, {});
+Verdict verdictFor(ResultCode code, TextArgument comment) {
+  return detail::verdictOf(code, comment.view(), {});
 }
 
 Verdict detail::verdictOf(ResultCode code, std::string_view comment, VerdictCause cause) {

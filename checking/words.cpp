@@ -1,15 +1,15 @@
 #include "checking/words.h"
 
 #include "checking/bounded_text.h"
-#include "checking/cp866.h"
 #include "checking/numbers.h"
+#include "checking/phrase.h"
 #include "checking/reading_failures.h"
 
 namespace checking {
 namespace detail::words {
 
-constexpr auto expectedWord = cp866("ожидалось");
-constexpr auto wordSeparator = cp866(" или ");
+constexpr auto expectedWord = phrase("ожидалось", "expected");
+constexpr auto wordSeparator = phrase(" или ", " or ");
 
 // "ожидалось YES или NO", bounded like any text.
 BoundedText expectedWords(std::span<const TextArgument> words) {

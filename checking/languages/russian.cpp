@@ -1,5 +1,6 @@
-// The library's default language: linked whenever the program links no
-// other language file.
+// Russian, the library's default: every library holds it, so a program that
+// links no language file speaks Russian. checking::russian names it
+// explicitly.
 #include "checking/phrase.h"
 
 namespace checking::detail {

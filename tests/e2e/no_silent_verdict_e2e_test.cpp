@@ -94,13 +94,17 @@ struct SetterResult {
 
 class SetterRun {
  public:
-  SetterRun(const std::string& protocol, const std::string& way, const std::string& output)
+  // The setter linked against `protocol`'s library; `program` names another
+  // build of it (in English, say).
+  SetterRun(const std::string& protocol, const std::string& way, const std::string& output,
+            const std::string& program = "")
       : protocol_(protocol) {
+    const std::string name = program.empty() ? "setter-" + protocol : program;
     folder_.write("in.txt", "");
     folder_.write("out.txt", output);
     folder_.write("ans.txt", "");
-    run_.executable = e2e::programBinary("setter-" + protocol);
-    run_.programName = "setter-" + protocol;
+    run_.executable = e2e::programBinary(name);
+    run_.programName = name;
     run_.controllingTerminal = false;
     run_.environment.push_back("SETTER_WAY_OUT=" + way);
     run_.environment.push_back("CHECKING_DEBUG_FILE=" + folder_.path("debug.txt"));
@@ -189,14 +193,18 @@ std::string firstCharacters(std::string_view utf8, std::size_t count) {
   return std::string(utf8.substr(0, bytes));
 }
 
+const std::string failedWord = "ОШИБКА";
+
 // Where each system reads a failure's message: the library's own protocol
-// shows it as on a console, in one bounded text after "ОШИБКА" (a long
-// comment loses its closing blank and line break), the others write a line.
-std::string failureReport(const Protocol& protocol, const std::string& comment) {
+// shows it as on a console, in one bounded text after the failure's word (a
+// long comment loses its closing blank and line break), the others write a
+// line.
+std::string failureReport(const Protocol& protocol, const std::string& comment,
+                          const std::string& word = failedWord) {
   if (std::string(protocol.name) == "classic") {
-    return "ОШИБКА" + firstCharacters(" " + comment + " \r\n", checking::BoundedText::capacity);
+    return word + firstCharacters(" " + comment + " \r\n", checking::BoundedText::capacity);
   }
-  return "ОШИБКА " + comment + "\n";
+  return word + " " + comment + "\n";
 }
 
 void PrintTo(const Protocol& protocol, std::ostream* out) { *out << protocol.name; }
@@ -230,7 +238,7 @@ TEST_P(NoSilentVerdict, FailsTheCheckInTheProtocolsOwnTerms) {
   }
   if (icpc) {
     // Before startup the feedback folder is not known yet.
-    EXPECT_EQ(run.judgeError, way.afterStartup ? "ОШИБКА " + way.comment + "\n" : "<none>");
+    EXPECT_EQ(run.judgeError, way.afterStartup ? failedWord + " " + way.comment + "\n" : "<none>");
     EXPECT_EQ(run.judgeMessage, "<none>");
   }
 }
@@ -307,6 +315,99 @@ INSTANTIATE_TEST_SUITE_P(UnseenEnds, EndNoHandlerSees, testing::ValuesIn(unseenE
                          unseenEndName);
 
 INSTANTIATE_TEST_SUITE_P(Protocols, SetterVerdict, testing::ValuesIn(protocols), protocolName);
+
+// The same setter linked with checking::english: every text of the library
+// the judge reads is the English one, in every protocol; the setter's own
+// texts stay as it wrote them.
+struct EnglishBuild {
+  Protocol protocol;
+  std::string program;
+};
+
+std::vector<EnglishBuild> englishBuilds() {
+  std::vector<EnglishBuild> builds;
+  for (const Protocol& protocol : protocols) {
+    builds.push_back({protocol, std::string("setter-") + protocol.name + "-english"});
+  }
+  // checking::english before the protocol on the link line, as after it.
+  builds.push_back({protocols[0], std::string("setter-") + protocols[0].name + "-english-first"});
+  return builds;
+}
+
+const std::string englishFailedWord = "FAIL";
+
+std::vector<WayOut> englishWaysOut() {
+  const std::string noVerdictInEnglish = "The check ended without a verdict";
+  return {
+      {"return", noVerdictInEnglish},
+      {"throw42", "Unhandled exception"},
+      {"abort", "The check was aborted"},
+      {"second-startup", "The check was started twice"},
+      {"code-out-of-range", "Result code outside -128..127: 256"},
+      {"negative-tolerance", "The comparison tolerance is negative or not a number"},
+      {"require", "Нарушено условие жюри"},
+      {"return-before-startup", noVerdictInEnglish, false},
+      {"read-before-startup", "Reading before the check started", false},
+  };
+}
+
+void PrintTo(const EnglishBuild& build, std::ostream* out) { *out << build.program; }
+
+class EnglishTexts : public testing::TestWithParam<std::tuple<EnglishBuild, WayOut>> {};
+
+TEST_P(EnglishTexts, AreWhatTheJudgeReads) {
+  const EnglishBuild& build = std::get<0>(GetParam());
+  const WayOut& way = std::get<1>(GetParam());
+  const SetterResult run =
+      SetterRun(build.protocol.name, way.name, outputWithTrailingData, build.program).start();
+  const std::string report = failureReport(build.protocol, way.comment, englishFailedWord);
+  EXPECT_EQ(run.result.exitStatus, build.protocol.failed);
+  if (std::string(build.protocol.name) == "icpc" && way.afterStartup) {
+    EXPECT_EQ(run.judgeError, report);
+  } else {
+    EXPECT_EQ(run.result.standardError, report);
+  }
+}
+
+std::string englishName(const testing::TestParamInfo<EnglishTexts::ParamType>& info) {
+  std::string name = std::get<0>(info.param).program + "_" + std::get<1>(info.param).name;
+  for (char& c : name) {
+    if (c == '-') c = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, EnglishTexts,
+                         testing::Combine(testing::ValuesIn(englishBuilds()),
+                                          testing::ValuesIn(englishWaysOut())),
+                         englishName);
+
+// DMOJ shows the verdict's words and message on its page: a format error in
+// each language, its token quoted with a NUL byte shown as \0.
+struct ShownFormatError {
+  const char* program;
+  std::string output;
+  std::string shown;  // DMOJ's standard output, UTF-8
+};
+
+class DmojFormatError : public testing::TestWithParam<ShownFormatError> {};
+
+TEST_P(DmojFormatError, IsWordedInTheProgramsLanguage) {
+  const ShownFormatError& c = GetParam();
+  const SetterResult run = SetterRun("dmoj", "verdict", c.output, c.program).start();
+  EXPECT_EQ(run.result.exitStatus, 1);
+  EXPECT_EQ(run.result.standardOutput, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, DmojFormatError,
+    testing::Values(
+        ShownFormatError{"setter-dmoj", std::string("5\0 1\n", 5),
+                         "PE Неверный формат вывода Вместо \"5\\0\" ожидалось целое число"},
+        ShownFormatError{"setter-dmoj-english", std::string("5\0 1\n", 5),
+                         "PE Wrong output format Got \"5\\0\", expected an integer"},
+        ShownFormatError{"setter-dmoj-english", outputWithTrailingData,
+                         "PE Wrong output format Extra data in the output file"}));
 
 // A score, in each protocol's own form: the classic partial credit as the
 // exit status, ICPC's acceptance with one score file, CMS's score and

@@ -54,4 +54,28 @@ TEST_P(SameIntegers, InAProtocolOfItsOwnWritesTheWordAndTheMessageLine) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SameIntegers, testing::ValuesIn(cases), e2e::exampleCaseName);
 
+// Linked with checking::english: the library's words and messages in
+// English, the example's own message as it wrote it.
+const std::string endOfFileInEnglish = "Unexpected end of file, expected an integer";
+
+const e2e::ExampleCase englishCases[] = {
+    {"Accepted", "3\n1 2 3\n", "3 1 2\n", 0, "ok", ""},
+    {"DifferentNumber", "3 1 2 3", "1 2 4", 1, "WA Wrong answer", "Числа не совпадают"},
+    {"MalformedNumber", "3 1 2 3", "1 2 x", 2, "PE Wrong output format",
+     "Got \"x\", expected an integer"},
+    {"TooFewNumbers", "3 1 2 3", "1 2", 2, "PE Wrong output format", endOfFileInEnglish},
+    {"TrailingData", "2 1 2", "1 2 3", 2, "PE Wrong output format",
+     "Extra data in the output file"},
+    {"MissingAnswer", std::nullopt, "1", 5, "FAIL", endOfFileInEnglish, true},
+};
+
+class SameIntegersInEnglish : public e2e::ExampleChecker {};
+
+TEST_P(SameIntegersInEnglish, LeavesTheEnglishMessageLine) {
+  expectIcpcMessageLine("same-integers-icpc-english");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SameIntegersInEnglish, testing::ValuesIn(englishCases),
+                         e2e::exampleCaseName);
+
 }  // namespace

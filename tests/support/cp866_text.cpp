@@ -22,4 +22,10 @@ std::string cp866(std::string_view utf8) {
   return result;
 }
 
+std::string quotedToken(std::string_view token) {
+  std::string quoted;
+  for (const char c : token) quoted += c == '\0' ? std::string("\\0") : std::string(1, c);
+  return quoted;
+}
+
 }  // namespace testing_support

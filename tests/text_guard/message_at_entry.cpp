@@ -1,9 +1,12 @@
 // A message handed to one of the library's entry points (AT_FINISH_CHECK,
 // AT_STREAM_ERROR, AT_BOUNDED_TEXT, AT_APPEND, AT_READ_ONE_OF, AT_REQUIRE),
 // compiled by the text guard's tests and never run. With NON_ASCII_LITERAL it is a plain literal
-// holding Cyrillic, which must not compile; without, it is each text that must.
+// holding Cyrillic, with CHAR_POINTER a const char* and with CHAR_BUFFER an
+// snprintf buffer, none of which may compile; without, it is each text that
+// must.
 #include <checking/checking.h>
 
+#include <cstdio>
 #include <string_view>
 
 #if defined(AT_FINISH_CHECK)
@@ -36,6 +39,19 @@ void atTheEntry(int form, const checking::BoundedText& token) {
     case 0:
       AT_THE_ENTRY("Неверно");
       break;
+#elif defined(CHAR_POINTER)
+    case 0: {
+      const char* const text = "wrong";
+      AT_THE_ENTRY(text);
+      break;
+    }
+#elif defined(CHAR_BUFFER)
+    case 0: {
+      char text[16];
+      std::snprintf(text, sizeof text, "%d", form);
+      AT_THE_ENTRY(text);
+      break;
+    }
 #else
     case 0:
       AT_THE_ENTRY("wrong");
@@ -45,6 +61,12 @@ void atTheEntry(int form, const checking::BoundedText& token) {
       break;
     case 2:
       AT_THE_ENTRY(token.view());
+      break;
+    case 4:
+      AT_THE_ENTRY(token);
+      break;
+    case 5:
+      AT_THE_ENTRY(checking::utf8(token.view()));
       break;
 #if defined(AT_FINISH_CHECK)
     case 3:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "checking/bounded_text.h"
+#include "checking/utf8.h"
 #include "text/system_text.h"
 
 namespace {
@@ -43,6 +44,28 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"\xed\xa0\x80", "\xed\xa0\x80"},          // surrogate
                     NameCase{"\xf4\x90\x80\x80", "\xf4\x90\x80\x80"},  // past U+10FFFF
                     NameCase{"ok\xd0", "ok\xd0"}));                    // cut sequence
+
+class Utf8Texts : public testing::TestWithParam<NameCase> {};
+
+TEST_P(Utf8Texts, ConvertToCp866WithQuestionMarksForTheRest) {
+  EXPECT_EQ(checking::utf8(GetParam().systemText).view(), GetParam().cp866Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Utf8Texts,
+                         testing::Values(NameCase{"", ""}, NameCase{"ok 1", "ok 1"},
+                                         NameCase{"Ответ: ёЁ", "\x8e\xe2\xa2\xa5\xe2: \xf1\xf0"},
+                                         NameCase{"a\u263ab\u4e2d\U0001F600",
+                                                  "a?b??"},  // characters CP866 lacks
+                                         NameCase{"\xe2\xa5\xe1\xe2", "????"},  // CP866, not UTF-8
+                                         NameCase{"\xc0\xaf.", "??."},          // overlong slash
+                                         NameCase{"\xed\xa0\x80", "???"},       // surrogate
+                                         NameCase{"ok\xd0", "ok?"}));           // cut sequence
+
+TEST(Cp866Test, Utf8TextIsBoundedByCharactersNotBytes) {
+  std::string cyrillic;
+  for (int i = 0; i < 300; ++i) cyrillic += "ж";
+  EXPECT_EQ(checking::utf8(cyrillic).view(), std::string(255, '\xa6'));
+}
 
 TEST(Cp866Test, ConvertedNameIsBoundedByCharactersNotBytes) {
   const std::string name(200, '\xd0');  // not UTF-8 on its own

@@ -32,7 +32,7 @@ class FinishCheckTest : public testing_support::StandinTest {
   }
   void nameResultFile() {
     checking::detail::resultFileName.path = resultPath;
-    checking::detail::resultFileName.text = checking::BoundedText(resultPath);
+    checking::detail::resultFileName.text = checking::BoundedText(std::string_view(resultPath));
   }
   std::string resultFile() const {
     const auto& files = standin::writtenFiles();

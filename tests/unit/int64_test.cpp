@@ -27,7 +27,9 @@ constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
 class Int64Test : public testing_support::StandinStreamTest {};
 
 std::string notIntegerComment(const std::string& token) {
-  return (cp866("Вместо") + " \"" + token + "\" " + cp866("ожидалось целое число")).substr(0, 255);
+  return (cp866("Вместо") + " \"" + testing_support::quotedToken(token) + "\" " +
+          cp866("ожидалось целое число"))
+      .substr(0, 255);
 }
 
 struct GoodInt64 {

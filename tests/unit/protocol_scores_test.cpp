@@ -85,7 +85,7 @@ TEST_P(ProtocolScores, AreSpokenInTheProtocolsOwnForm) {
   int status = -1;
   try {
     checking::startup(words.argc(), words.argv());
-    form.finish(form.score, "x");
+    form.finish(form.score, std::string_view("x"));
   } catch (const standin::ProcessEnded& ended) {
     status = ended.status;
   }

@@ -30,7 +30,8 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 class RealsTest : public testing_support::StandinStreamTest {};
 
 std::string notRealComment(const std::string& token) {
-  return (cp866("Вместо") + " \"" + token + "\" " + cp866("ожидалось вещественное число"))
+  return (cp866("Вместо") + " \"" + testing_support::quotedToken(token) + "\" " +
+          cp866("ожидалось вещественное число"))
       .substr(0, 255);
 }
 

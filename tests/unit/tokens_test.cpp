@@ -37,7 +37,9 @@ class TokensTest : public testing_support::StandinStreamTest {
 };
 
 std::string notIntegerComment(const std::string& token) {
-  return (cp866("Вместо") + " \"" + token + "\" " + cp866("ожидалось целое число")).substr(0, 255);
+  return (cp866("Вместо") + " \"" + testing_support::quotedToken(token) + "\" " +
+          cp866("ожидалось целое число"))
+      .substr(0, 255);
 }
 
 struct GoodToken {

@@ -275,7 +275,7 @@ TEST_P(ScoresReachTheProtocol, WithTheirKindAndValue) {
   current = &c;
   const checking::Verdict verdict = verdictOf("", [] {
     openOutput();
-    current->finish(current->score, "x");
+    current->finish(current->score, std::string_view("x"));
   });
   EXPECT_EQ(verdict.score.kind, c.kind);
   EXPECT_EQ(verdict.score.value, c.score);

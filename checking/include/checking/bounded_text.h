@@ -41,6 +41,8 @@ class BoundedText {
   constexpr std::size_t size() const { return length_; }
   constexpr bool full() const { return length_ == capacity; }
   constexpr std::string_view view() const { return {chars_.data(), length_}; }
+  // Taken as it is wherever a message is: finishCheck(code, utf8(name)).
+  constexpr operator std::string_view() const { return view(); }
 
   // Byte for byte, so that `readToken(stream) == "YES"` reads as it means.
   constexpr bool operator==(std::string_view text) const { return view() == text; }

@@ -18,6 +18,7 @@
 //   stream.streamError(code, m)   ends the check over a stream's content
 //   finishCheck(code, comment)    ends the check with a verdict
 //   cp866("..."), BoundedText     the texts of messages
+//   utf8(text)                    UTF-8 made at run time, as such a text
 //
 // Which judging system the verdict is reported to is chosen by the library
 // the checker links (checking::classic, checking::icpc, ...), not here.
@@ -49,6 +50,7 @@
 #include "checking/startup.h"
 #include "checking/strict_stream.h"
 #include "checking/text_argument.h"
+#include "checking/utf8.h"
 #include "checking/verdict.h"
 #include "checking/words.h"
 #include "checking/written_file.h"

@@ -39,7 +39,7 @@ CheckedFiles readCommandLine();
 
 // Ends the check as a failure whose comment is the usage text: the program's
 // name as the judge typed it, then `parameters`.
-[[noreturn]] void failWithUsage(std::string_view parameters);
+[[noreturn]] void failWithUsage(TextArgument parameters);
 
 // Reports a verdict already decided and ends the process.
 [[noreturn]] void finishWithVerdict(const Verdict& verdict);

@@ -92,11 +92,11 @@ struct Verdict {
 // verdict, so they are a failure of the check; every code past 5 is partial
 // credit. An accepted code is taken as it stands: whether the output really
 // ended is decided by finishCheck.
-[[nodiscard]] Verdict verdictFor(ResultCode code, std::string_view comment);
+[[nodiscard]] Verdict verdictFor(ResultCode code, TextArgument comment);
 
 // A failure of the check itself, with the message as its comment; a
 // protocol's own failure is the setter's, unless it names a reason.
-[[nodiscard]] Verdict checkFailure(std::string_view message,
+[[nodiscard]] Verdict checkFailure(TextArgument message,
                                    VerdictReason reason = VerdictReason::setter);
 
 // The failure of a check whose verdict could not be left where the judging
@@ -110,7 +110,7 @@ struct Verdict {
 // The verdict of a score already known to be valid. A fraction is partial
 // credit numbered round(score × 100), so that a protocol that speaks no score
 // still has a code for it; an absolute score is the full partial credit.
-[[nodiscard]] Verdict scoreVerdict(Score score, std::string_view comment);
+[[nodiscard]] Verdict scoreVerdict(Score score, TextArgument comment);
 
 // The verdict itself, or a failure of the check when it carries an absolute
 // score, for the protocols that have no place for one.
