@@ -68,12 +68,6 @@
 #include "checking/detail/win32.h"
 #endif
 
-// Only an interactor's program has std::cout's buffer taken by the library:
-// <iostream>'s start-up work is no other program's cost.
-#if defined(CHECKING_INTERACTOR_STREAMS)
-#include <iostream>
-#endif
-
 #if defined(CHECKING_BLANK_SCAN_SSE2)
 #include <emmintrin.h>
 #endif

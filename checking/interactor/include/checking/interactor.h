@@ -10,13 +10,9 @@
 //   finishCheck, finishWithScore      the verdict, as a checker's
 #pragma once
 
-// Internal to the library, which no program may test or define: the
-// interactor's start-up takes std::cout's buffer, and only its programs pay
-// for <iostream>.
-#define CHECKING_INTERACTOR_STREAMS 1
-#if defined(CHECKING_INTERACTOR_STREAMS)
+// The interactor's start-up takes std::cout's buffer: only its programs pay
+// for <iostream>, by this header, which only they include.
 #include <iostream>
-#endif
 
 #include "checking/partner_stream.h"
 #include "checking/partner_writer.h"
