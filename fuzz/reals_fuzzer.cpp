@@ -56,7 +56,8 @@ std::string expectedProblem(const std::string& token) {
   if (token.size() > tokenLimit) {
     return std::string(checking::cp866("Слишком длинная строка во входном файле"));
   }
-  const std::string message = std::string(checking::cp866("Вместо")) + " \"" + token + "\" " +
+  const std::string message = std::string(checking::cp866("Вместо")) + " \"" +
+                              reference::quoted(token) + "\" " +
                               std::string(checking::cp866("ожидалось вещественное число"));
   return message.substr(0, tokenLimit);
 }

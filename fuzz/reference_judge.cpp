@@ -150,13 +150,19 @@ std::optional<std::int32_t> integer(std::string_view token) {
   return static_cast<std::int32_t>(value);
 }
 
+std::string quoted(std::string_view token) {
+  std::string marked;
+  for (const char c : token) marked += c == '\0' ? std::string("\\0") : std::string(1, c);
+  return marked;
+}
+
 std::optional<std::string> problemOf(const std::string& token, Reading reading) {
   if (token.size() > textLimit) return text(cp866("Слишком длинная строка во входном файле"));
   if (reading == Reading::token) return std::nullopt;
   const std::optional<std::int32_t> value = integer(token);
   if (!value) {
-    const std::string message =
-        text(cp866("Вместо")) + " \"" + token + "\" " + text(cp866("ожидалось целое число"));
+    const std::string message = text(cp866("Вместо")) + " \"" + quoted(token) + "\" " +
+                                text(cp866("ожидалось целое число"));
     return message.substr(0, textLimit);
   }
   if (reading == Reading::int16 && (*value < -32768 || *value > 32767)) {

@@ -16,6 +16,9 @@ namespace reference {
 // The blank-separated tokens of a file's content, up to its first byte 26.
 std::vector<std::string> tokens(std::string_view content);
 
+// A token as a message quotes it: each NUL byte shown as the mark \0.
+std::string quoted(std::string_view token);
+
 // The value of a whole token that is an integer.
 std::optional<std::int32_t> integer(std::string_view token);
 
