@@ -100,6 +100,22 @@ TEST_P(ValidatorContract, AnInvalidTestSaysWhereAndWhat) {
   EXPECT_EQ(result.standardOutput, "");
 }
 
+// The same rejection from a validator that links checking::english.
+TEST(ValidatorInEnglish, SaysWhereAndWhatInEnglish) {
+  const ValidatorProtocol english{"validate-icpc-english", true, {}, 42, 43, 5, false};
+  const e2e::TempFolder folder;
+  const CheckResult invalid = validate(english, folder.write("test.in", "2\n1 1 1\n3 3 40000\n"));
+  EXPECT_EQ(invalid.exitStatus, 43);
+  EXPECT_EQ(invalid.standardError,
+            "line 3, column 5: expected an integer in [1, 32767], found \"40000\"\n");
+  const CheckResult ended = validate(english, folder.write("short.in", "2\n1 1 1\n"));
+  EXPECT_EQ(ended.exitStatus, 43);
+  EXPECT_EQ(
+      ended.standardError,
+      "line 3, column 1: expected an integer in [-32768, 32767], found the end of the file\n");
+  EXPECT_EQ(validate(english, exampleTest).exitStatus, 42);
+}
+
 // A carriage return is shown as its glyph, never obeyed.
 TEST_P(ValidatorContract, AControlByteFoundIsShownVisibly) {
   const e2e::TempFolder folder;
