@@ -22,7 +22,10 @@ function(interaction_game_table name)
     list(APPEND environment CRATERS_EJUDGE_CHECKER=${table_EJUDGE_CHECKER})
   endif()
   if(table_EMULATOR)
-    list(APPEND environment CRATERS_INTERACTOR_EMULATOR=${table_EMULATOR})
+    # Wine starts a program in seconds, many more on a loaded machine, while
+    # the contestant's clock already runs: its limit is made longer there.
+    list(APPEND environment CRATERS_INTERACTOR_EMULATOR=${table_EMULATOR}
+                CRATERS_INTERACTION_TIME_LIMIT=30)
   endif()
   foreach(judge ${interaction_game_judges})
     add_test(NAME interaction_${name}_${judge}

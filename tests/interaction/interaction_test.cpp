@@ -7,7 +7,8 @@
 // CRATERS_INTERACTOR_<PROTOCOL> names another (ICPC, CMS, EJUDGE, DMOJ,
 // CLASSIC), started through CRATERS_INTERACTOR_EMULATOR if set (Wine for a
 // Windows build); ejudge's checker is CRATERS_EJUDGE_CHECKER, or the
-// stand-in's.
+// stand-in's; the contestant's limit is CRATERS_INTERACTION_TIME_LIMIT
+// seconds, or the runner's own.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -207,7 +208,7 @@ class GameVerdict : public testing::TestWithParam<GameCase> {};
 TEST_P(GameVerdict, IsTheJudges) {
   const GameCase& given = GetParam();
   const RunnerResult result = runRunner(runnerArguments(
-      given.judge, "", gameInteractor(given.judge),
+      given.judge, environmentOr("CRATERS_INTERACTION_TIME_LIMIT", ""), gameInteractor(given.judge),
       {std::string(CONTESTANT_DIR) + "/guess_number_contestant_" + given.contestant}));
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_EQ(firstLine(result.output), given.verdict) << result.output;
