@@ -5,11 +5,22 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "checking/command_line.h"
 #include "checking/message_output.h"
 #include "checking/written_file.h"
 
 namespace checking {
 namespace detail::icpc_feedback {
+
+constexpr int feedbackParameter = 3;
+// The package format passes the problem's validator flags after the
+// feedback folder.
+constexpr CommandLineLayout layout{.usage = " <input file> <answer file> <feedback dir>",
+                                   .output = outputOnStandardInput,
+                                   .answer = 2,
+                                   .least = feedbackParameter,
+                                   .most = feedbackParameter,
+                                   .flagsFollow = true};
 
 constexpr std::uint8_t exitAccepted = 42;
 constexpr std::uint8_t exitRejected = 43;
@@ -101,11 +112,14 @@ std::uint8_t reportNotWritten(const FeedbackPath& file) {
 
 }  // namespace detail::icpc_feedback
 
-const char* detail::nameFeedbackFolder(const char* directory) {
+CheckedFiles detail::readIcpcCommandLine() {
+  const char* directory = parameter(icpc_feedback::feedbackParameter);
   icpc_feedback::feedbackDirectory = directory;
   icpc_feedback::verdictMessageFile =
       icpc_feedback::FeedbackPath(directory, icpc_feedback::messageFileName);
-  return icpc_feedback::verdictMessageFile.path();
+  CheckedFiles files = readCheckedFiles(icpc_feedback::layout);
+  files.verdictFile = icpc_feedback::verdictMessageFile.path();
+  return files;
 }
 
 std::uint8_t detail::reportIcpcVerdict(const Verdict& verdict) {
